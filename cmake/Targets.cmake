@@ -1,0 +1,33 @@
+# zld_library(<name> SOURCES <file>... [DEPENDS <target>...])
+#
+# One folder of the product. The folders are object libraries because the framework declares a few things
+# that the filters above it define; programs link them all together as zld_all.
+function(zld_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS")
+    add_library(${name} OBJECT ${arg_SOURCES})
+    target_link_libraries(${name} PUBLIC zld_options ${arg_DEPENDS})
+    if(ZLD_FUZZERS)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZLD_LIBRARIES ${name})
+endfunction()
+
+# Makes zld_all, the archive of every library declared so far.
+function(zld_combine_libraries)
+    get_property(libraries GLOBAL PROPERTY ZLD_LIBRARIES)
+    add_library(zld_all STATIC)
+    target_link_libraries(zld_all PUBLIC ${libraries})
+endfunction()
+
+# zld_test(<name> [KERNELS] SOURCES <file>... [DEPENDS <target>...])
+#
+# A GoogleTest program, test_<name>. With KERNELS it runs a second time on the baseline instruction set.
+function(zld_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "KERNELS" "" "SOURCES;DEPENDS")
+    add_executable(test_${name} ${arg_SOURCES})
+    target_link_libraries(test_${name} PRIVATE zld_test_main ${arg_DEPENDS})
+    add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+    if(arg_KERNELS)
+        add_test(NAME ${name}.baseline COMMAND test_${name} --gtest_brief=1 --baseline)
+    endif()
+endfunction()
