@@ -1,0 +1,108 @@
+#include "Common/PImage/core/CDIBFactory.h"
+
+#include "Common/KRTCore/Rounding.h"
+#include "Common/PImage/core/DebugTrace.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex g_DIBFactoryMutex;
+std::shared_ptr<CDIBFactory> g_DIBFactory;
+
+int KibibytesOf(const DIBShape& shape)
+{
+    const auto rowBits = static_cast<int>(static_cast<unsigned>(shape.width) * shape.bitsPerPixel);
+    return KRTCore::MulDiv(rowBits, shape.height, 8 * 1024);
+}
+
+/// A header may have a negative size, but a computed one that is negative is a mistake.
+bool IsPositive(Size size)
+{
+    return size.width > 0 && size.height > 0;
+}
+
+} // namespace
+
+CDIBPtr CDIBFactory::GetDIB(const DIBShape& shape, int flags, Chunking chunking) noexcept
+{
+    try {
+        return std::make_shared<CDIB>(shape, chunking == Chunking::AsFactoryAllows && m_allowChunked, flags);
+    } catch (...) {
+        m_allocationFailed = true;
+        DebugTrace("CDIBFactory::GetDIB: DIB allocation failed (%d x %d x %d BPP - %d KB)\n", shape.width,
+                   shape.height, shape.bitsPerPixel, KibibytesOf(shape));
+        return {};
+    }
+}
+
+CDIBPtr CDIBFactory::GetBandDIB(const DIBShape& shape, const CDIBPtr& parent, std::ptrdiff_t offset) noexcept
+{
+    try {
+        return parent ? std::make_shared<CDIB>(shape, parent, offset) : nullptr;
+    } catch (...) {
+        m_allocationFailed = true;
+        return {};
+    }
+}
+
+CDIBPtr CDIBFactory::CloneDIB(const CDIBPtr& source, Chunking chunking) noexcept
+{
+    if (!source)
+        return {};
+    CDIBPtr copy = GetDIB(source->GetShape(), source->GetFlags(), chunking);
+    if (copy && copy->SetBits(source))
+        return copy;
+    m_allocationFailed = true;
+    return {};
+}
+
+std::shared_ptr<CDIBFactory> GetDIBFactory()
+{
+    const std::lock_guard lock(g_DIBFactoryMutex);
+    return g_DIBFactory;
+}
+
+void SetDIBFactory(std::shared_ptr<CDIBFactory> factory)
+{
+    const std::lock_guard lock(g_DIBFactoryMutex);
+    g_DIBFactory = std::move(factory);
+}
+
+CDIBPtr NewDIB(const DIBShape& shape, Chunking chunking)
+{
+    const std::shared_ptr<CDIBFactory> factory = GetDIBFactory();
+    return factory ? factory->GetDIB(shape, 0, chunking) : nullptr;
+}
+
+CDIBPtr NewDIB(Size size, PixelFormat format)
+{
+    if (!IsPositive(size))
+        return {};
+    return NewDIB({size.width, size.height, BitsPerPixel(format), {}, format == PF_GREY16});
+}
+
+CDIBPtr NewDIBLike(const CDIBPtr& model)
+{
+    return model ? NewDIB(model->GetShape()) : nullptr;
+}
+
+CDIBPtr NewDIBLike(const CDIBPtr& model, Size size)
+{
+    return model && IsPositive(size) ? NewDIB(model->GetShape(size)) : nullptr;
+}
+
+CDIBPtr CloneDIB(const CDIBPtr& source)
+{
+    const std::shared_ptr<CDIBFactory> factory = GetDIBFactory();
+    return factory ? factory->CloneDIB(source) : nullptr;
+}
+
+CDIBPtr ViewOfRows(const CDIBPtr& parent, int firstRow, int endRow)
+{
+    const std::shared_ptr<CDIBFactory> factory = GetDIBFactory();
+    if (!factory || !parent || firstRow < 0 || endRow <= firstRow)
+        return {};
+    return factory->GetBandDIB(parent->GetShape({parent->GetWidth(), endRow - firstRow}), parent,
+                               std::ptrdiff_t{firstRow} * parent->GetStride());
+}
