@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Common/KRTCore/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Both directions work in single precision and are defined for every input, in range or not.
+
+/// The hue of a grey.
+inline constexpr float kNoHue = -1.0F;
+
+struct Hsl {
+    float hue;        ///< In turns, red at both 0 and 1; or kNoHue.
+    float saturation; ///< 0 to 1.
+    float lightness;  ///< 0 to 1.
+
+    bool operator==(const Hsl&) const = default;
+};
+
+template <class Sample>
+struct Rgb {
+    Sample r, g, b;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+/// For channels on the scale of `Sample`.
+template <class Sample>
+[[nodiscard]] Hsl RGBToHSL(int red, int green, int blue)
+{
+    constexpr float kTwiceWhite = 2.0F * std::numeric_limits<Sample>::max();
+    constexpr float kYellow = 1.0F / 6, kCyan = 3.0F / 6, kMagenta = 5.0F / 6;
+
+    // Sums and differences of samples are exact in a float, and cannot overflow there.
+    const auto r = static_cast<float>(red), g = static_cast<float>(green), b = static_cast<float>(blue);
+    const float max = std::max(std::max(r, g), b);
+    const float min = std::min(std::min(r, g), b);
+    const float sum = max + min;
+    const float lightness = sum * (1 / kTwiceWhite);
+    if (max == min)
+        return {kNoHue, 0, lightness};
+
+    const float saturation = (max - min) / (lightness > 0.5F ? kTwiceWhite - sum : sum);
+
+    // The hue is measured from the nearest secondary colour, by how far the middle channel falls short.
+    const float turnsPerLevel = (1.0F / 6) / (max - min);
+    const auto hue = [&](float secondary, float levels) { return secondary + levels * turnsPerLevel; };
+    if (r == max)
+        return {g == min ? hue(kMagenta, max - b) : hue(kYellow, g - max), saturation, lightness};
+    if (g == max)
+        return {b == min ? hue(kYellow, max - r) : hue(kCyan, b - max), saturation, lightness};
+    return {r == min ? hue(kCyan, max - g) : hue(kMagenta, r - max), saturation, lightness};
+}
+
+/// A channel that leaves the range of `Sample` is held at its limit.
+template <class Sample>
+[[nodiscard]] Rgb<Sample> HSLToRGB(Hsl colour)
+{
+    const auto [hue, saturation, lightness] = colour;
+    const auto sample = [](float value) {
+        return KRTCore::Truncate<Sample>(value * std::numeric_limits<Sample>::max() + 0.5F);
+    };
+    if (saturation == 0 || hue == kNoHue || std::isunordered(hue, saturation))
+        return {sample(lightness), sample(lightness), sample(lightness)};
+
+    const float max =
+        lightness > 0.5F ? saturation + lightness - saturation * lightness : (saturation + 1) * lightness;
+    const float min = 2 * lightness - max;
+    const float sixths = hue * 6;
+    const int sector = KRTCore::Truncate(sixths);
+    const float travelled = (sixths - static_cast<float>(sector)) * (max - min);
+
+    const Sample high = sample(max), low = sample(min);
+    const Sample rising = sample(min + travelled), falling = sample(max - travelled);
+    switch (sector) {
+    case 1:
+        return {falling, high, low};
+    case 2:
+        return {low, high, rising};
+    case 3:
+        return {low, falling, high};
+    case 4:
+        return {rising, low, high};
+    case 5:
+        return {high, low, falling};
+    default:
+        return {high, rising, low};
+    }
+}
+
+[[nodiscard]] inline Hsl RGB8ToHSL(int red, int green, int blue)
+{
+    return RGBToHSL<std::uint8_t>(red, green, blue);
+}
+
+[[nodiscard]] inline Hsl RGB16ToHSL(int red, int green, int blue)
+{
+    return RGBToHSL<std::uint16_t>(red, green, blue);
+}
+
+[[nodiscard]] inline Rgb<std::uint8_t> HSLToRGB8(Hsl colour)
+{
+    return HSLToRGB<std::uint8_t>(colour);
+}
+
+[[nodiscard]] inline Rgb<std::uint16_t> HSLToRGB16(Hsl colour)
+{
+    return HSLToRGB<std::uint16_t>(colour);
+}
