@@ -1,0 +1,3 @@
+#include "develop/settings/DevelopPresets.h"
+
+std::map<std::u16string, DevelopPresetEntry> g_DevelopPresets;
