@@ -1,5 +1,7 @@
 #include "bench/Comparison.h"
 
+#include "Common/PImage/core/ConvertDIB.h"
+
 #include <cstring>
 
 namespace {
@@ -17,6 +19,14 @@ ZLD_CASE(Pack, "core/pack for the host")
     const CDIBPtr page = PhotoPicture(PF_BGR24, kPhotoSize);
     Compare(
         state, [&] { return page->CopyToGlobalMemory() != nullptr; }, {"memcpy", 1.0},
+        [&] { CopyIntoNewMemory(page); });
+}
+
+ZLD_CASE(DropAlpha, "core/32 bits to 24")
+{
+    const CDIBPtr page = PhotoPicture(PF_BGRA32, kPhotoSize);
+    Compare(
+        state, [&] { return ConvertDIB(page, PF_BGR24) != nullptr; }, {"memcpy", 1.0},
         [&] { CopyIntoNewMemory(page); });
 }
 

@@ -21,16 +21,6 @@ std::int64_t AlignRow(std::int64_t bytes)
     return (bytes + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-std::vector<RgbQuad> GreyRamp(int entries)
-{
-    std::vector<RgbQuad> ramp(entries);
-    for (int i = 0; i < entries; ++i) {
-        const auto level = static_cast<std::uint8_t>(KRTCore::MulDiv(i, 255, entries - 1));
-        ramp[i] = {level, level, level};
-    }
-    return ramp;
-}
-
 bool IsGrey(PaletteView palette)
 {
     return std::ranges::all_of(palette,
@@ -47,6 +37,16 @@ void ClearPadding(std::uint8_t* row, std::int64_t bits, std::int64_t stride)
 }
 
 } // namespace
+
+std::vector<RgbQuad> GreyRamp(int entries)
+{
+    std::vector<RgbQuad> ramp(entries);
+    for (int i = 0; i < entries; ++i) {
+        const auto level = static_cast<std::uint8_t>(KRTCore::MulDiv(i, 255, entries - 1));
+        ramp[i] = {level, level, level};
+    }
+    return ramp;
+}
 
 CDIBLock::CDIBLock(CDIBPtr bitmap) : m_bitmap(std::move(bitmap)), m_guard(m_bitmap->m_lock) {}
 

@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+/// A palette of two or more evenly spaced greys from black to white.
+[[nodiscard]] std::vector<RgbQuad> GreyRamp(int entries);
+
 /// The bitmap. Its size, format and palette are fixed at birth; only the pixels change, through LockBits.
 /// Bitmaps come from CDIBFactory, which turns the exceptions of these constructors into empty handles.
 class CDIB : public std::enable_shared_from_this<CDIB> {
