@@ -27,3 +27,13 @@ void Compare(benchmark::State& state, KRTCore::FunctionRef<bool()> ours, Peer pe
 
 /// The pixels of a contiguous bitmap as OpenCV sees them, without a copy.
 cv::Mat AsMat(const CDIBPtr& picture);
+
+/// A filter on a 24-bit photograph against the least that any filter must do: copying it.
+template <class Filter, class Params>
+void CompareWithClone(benchmark::State& state, const Params& params, double target)
+{
+    const CDIBPtr photo = PhotoPicture(PF_BGR24, kPhotoSize);
+    Compare(
+        state, [&] { return Apply<Filter>(photo, params) != nullptr; }, {"cv::Mat::clone", target},
+        [&] { benchmark::DoNotOptimize(AsMat(photo).clone().data); });
+}

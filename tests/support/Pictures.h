@@ -59,3 +59,10 @@ typename Layout::Pixel PixelAt(const CDIBPtr& picture, int x, int y)
 {
     return PixelRows<const Layout>(picture->LockBits().value())[y][x];
 }
+
+/// Runs a new filter object.
+template <class Filter, class Params>
+CDIBPtr Apply(const CDIBPtr& source, const Params& params)
+{
+    return Filter().Run(source, &params);
+}

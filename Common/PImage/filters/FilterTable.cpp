@@ -1,0 +1,26 @@
+#include "Common/PImage/framework/FilterTable.h"
+
+#include "Common/PImage/filters/stylise/CSolarize.h"
+
+namespace {
+
+struct TableRow {
+    FilterTypeId type;
+    std::unique_ptr<CImageFilter> (*create)();
+};
+
+template <class Filter>
+constexpr TableRow kRowOf = {Filter::kTraits.type,
+                             []() -> std::unique_ptr<CImageFilter> { return std::make_unique<Filter>(); }};
+
+constexpr TableRow kFilterTable[] = {
+    kRowOf<CSolarize>,
+};
+
+} // namespace
+
+std::unique_ptr<CImageFilter> CreateFilter(FilterTypeId type)
+{
+    const TableRow* row = std::ranges::find(kFilterTable, type, &TableRow::type);
+    return row != std::end(kFilterTable) ? row->create() : nullptr;
+}
