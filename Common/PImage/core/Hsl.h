@@ -55,26 +55,24 @@ template <class Sample>
     return {r == min ? hue(kCyan, max - g) : hue(kMagenta, r - max), saturation, lightness};
 }
 
-/// A channel that leaves the range of `Sample` is held at its limit.
+/// The sample for a channel on a scale from 0 to 1. One that leaves the scale is held at its limit.
 template <class Sample>
-[[nodiscard]] Rgb<Sample> HSLToRGB(Hsl colour)
+[[nodiscard]] Sample SampleOfUnit(float value)
 {
-    const auto [hue, saturation, lightness] = colour;
-    const auto sample = [](float value) {
-        return KRTCore::Truncate<Sample>(value * std::numeric_limits<Sample>::max() + 0.5F);
-    };
-    if (saturation == 0 || hue == kNoHue || std::isunordered(hue, saturation))
-        return {sample(lightness), sample(lightness), sample(lightness)};
+    return KRTCore::Truncate<Sample>(value * std::numeric_limits<Sample>::max() + 0.5F);
+}
 
-    const float max =
-        lightness > 0.5F ? saturation + lightness - saturation * lightness : (saturation + 1) * lightness;
-    const float min = 2 * lightness - max;
+/// The colour of that hue whose channels span `min` to `max`, on a scale from 0 to 1.
+template <class Sample>
+[[nodiscard]] Rgb<Sample> HueToRGB(float hue, float min, float max)
+{
     const float sixths = hue * 6;
     const int sector = KRTCore::Truncate(sixths);
     const float travelled = (sixths - static_cast<float>(sector)) * (max - min);
 
-    const Sample high = sample(max), low = sample(min);
-    const Sample rising = sample(min + travelled), falling = sample(max - travelled);
+    const Sample high = SampleOfUnit<Sample>(max), low = SampleOfUnit<Sample>(min);
+    const Sample rising = SampleOfUnit<Sample>(min + travelled),
+                 falling = SampleOfUnit<Sample>(max - travelled);
     switch (sector) {
     case 1:
         return {falling, high, low};
@@ -89,6 +87,20 @@ template <class Sample>
     default:
         return {high, rising, low};
     }
+}
+
+template <class Sample>
+[[nodiscard]] Rgb<Sample> HSLToRGB(Hsl colour)
+{
+    const auto [hue, saturation, lightness] = colour;
+    if (saturation == 0 || hue == kNoHue || std::isunordered(hue, saturation)) {
+        const auto grey = SampleOfUnit<Sample>(lightness);
+        return {grey, grey, grey};
+    }
+
+    const float max =
+        lightness > 0.5F ? saturation + lightness - saturation * lightness : (saturation + 1) * lightness;
+    return HueToRGB<Sample>(hue, 2 * lightness - max, max);
 }
 
 [[nodiscard]] inline Hsl RGB8ToHSL(int red, int green, int blue)

@@ -51,19 +51,26 @@ struct Rgba64 : PixelLayout<PF_RGBA64, std::uint16_t, 4> {
     };
 };
 
+/// The pixel with another colour, from values that fit its samples. The alpha stays where there is one.
+template <class Pixel>
+[[nodiscard]] constexpr Pixel WithColour(Pixel pixel, int red, int green, int blue)
+{
+    using Sample = decltype(pixel.r);
+    pixel.r = static_cast<Sample>(red);
+    pixel.g = static_cast<Sample>(green);
+    pixel.b = static_cast<Sample>(blue);
+    return pixel;
+}
+
 /// A pixel of a colour layout from values that fit its samples. The alpha is dropped where there is none.
 template <class Layout>
 [[nodiscard]] constexpr typename Layout::Pixel MakePixel(int red, int green, int blue,
                                                          int alpha = Layout::kMax)
 {
-    using Sample = typename Layout::Sample;
     typename Layout::Pixel pixel = {};
-    pixel.r = static_cast<Sample>(red);
-    pixel.g = static_cast<Sample>(green);
-    pixel.b = static_cast<Sample>(blue);
     if constexpr (Layout::kHasAlpha)
-        pixel.a = static_cast<Sample>(alpha);
-    return pixel;
+        pixel.a = static_cast<typename Layout::Sample>(alpha);
+    return WithColour(pixel, red, green, blue);
 }
 
 /// Calls `visit(Layout{})` for the one of the listed layouts that has this format. When none has, the result
@@ -88,4 +95,5 @@ struct PackedColour {
     [[nodiscard]] constexpr std::uint8_t Red() const { return value & 0xFF; }
     [[nodiscard]] constexpr std::uint8_t Green() const { return value >> 8 & 0xFF; }
     [[nodiscard]] constexpr std::uint8_t Blue() const { return value >> 16 & 0xFF; }
+    [[nodiscard]] constexpr Bgr24::Pixel ToPixel() const { return {Blue(), Green(), Red()}; }
 };
