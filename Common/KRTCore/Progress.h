@@ -28,6 +28,18 @@ struct Progress {
     /// The part of this work between two fractions of it.
     [[nodiscard]] Progress Stage(double from, double to) const { return {callback, user, At(from), At(to)}; }
 
+    /// Reports (percent, 100) for that place, rounded down.
+    [[nodiscard]] bool ReportPercent(double fraction) const
+    {
+        return Report(Truncate(At(fraction) * 100), 100);
+    }
+
+    /// For the row loop: reports the percent reached after every one of `count` rows.
+    [[nodiscard]] auto PercentAfterEachRow(int count) const
+    {
+        return [*this, count](int row) { return ReportPercent(static_cast<double>(row + 1) / count); };
+    }
+
     /// For the row loop: reports (row + offset, total) after every row.
     [[nodiscard]] auto EachRow(int total, int offset = 0) const
     {
