@@ -1,5 +1,10 @@
 #include "Common/PImage/framework/FilterTable.h"
 
+#include "Common/PImage/filters/blur/CGaussianBlur.h"
+#include "Common/PImage/filters/blur/CMedian.h"
+#include "Common/PImage/filters/convolve/CConvolve.h"
+#include "Common/PImage/filters/convolve/CCrosshatch.h"
+#include "Common/PImage/filters/convolve/CSobel.h"
 #include "Common/PImage/filters/stylise/CSolarize.h"
 
 namespace {
@@ -14,6 +19,11 @@ constexpr TableRow kRowOf = {Filter::kTraits.type,
                              []() -> std::unique_ptr<CImageFilter> { return std::make_unique<Filter>(); }};
 
 constexpr TableRow kFilterTable[] = {
+    kRowOf<CConvolve>,
+    kRowOf<CCrosshatch>,
+    kRowOf<CGaussianBlur>,
+    kRowOf<CMedian>,
+    kRowOf<CSobel>,
     kRowOf<CSolarize>,
 };
 
