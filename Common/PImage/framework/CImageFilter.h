@@ -40,6 +40,7 @@ public:
     }
     [[nodiscard]] virtual int GetBandOverlap(int height, const CFilterParams* params) const;
     [[nodiscard]] virtual int GetThreadCount() const;
+    [[nodiscard]] int GetThreadCap() const { return m_threadCap; }
     void SetThreadCap(int cap) { m_threadCap = cap; }
 
     /// The source in the supported format that costs it least.
