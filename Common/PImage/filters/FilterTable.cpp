@@ -5,6 +5,7 @@
 #include "Common/PImage/filters/convolve/CConvolve.h"
 #include "Common/PImage/filters/convolve/CCrosshatch.h"
 #include "Common/PImage/filters/convolve/CSobel.h"
+#include "Common/PImage/filters/resample/CResample.h"
 #include "Common/PImage/filters/stylise/CSolarize.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr TableRow kFilterTable[] = {
     kRowOf<CGaussianBlur>,
     kRowOf<CMedian>,
     kRowOf<CSobel>,
+    kRowOf<CResample>,
     kRowOf<CSolarize>,
 };
 
