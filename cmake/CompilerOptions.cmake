@@ -21,6 +21,9 @@ if(WIN32)
     target_compile_definitions(zld_options INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
     # GCC spills AVX registers with aligned moves, but cannot align a Windows stack frame to 32 bytes.
     target_compile_options(zld_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:-Wa,-muse-unaligned-vector-move>")
+    # GCC keeps values in registers that its own copy of an inline function spares, but on Windows the linker
+    # may choose another file's copy, which uses them.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-ipa-ra>)
     # Every program and module needs only Windows' own DLLs.
     set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
     add_link_options(-static)
