@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -15,10 +17,8 @@ template <std::integral Int, std::signed_integral Wider>
     requires(sizeof(Int) < sizeof(Wider))
 [[nodiscard]] constexpr Int Saturate(Wider value)
 {
-    constexpr Wider kMin = std::numeric_limits<Int>::min();
-    constexpr Wider kMax = std::numeric_limits<Int>::max();
-    value = value > kMin ? value : kMin;
-    return static_cast<Int>(value < kMax ? value : kMax);
+    return static_cast<Int>(
+        std::clamp<Wider>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
 }
 
 /// Rounds towards zero.
@@ -28,6 +28,13 @@ template <std::integral Int = int, std::floating_point Real>
     using Limits = std::numeric_limits<Int>;
     constexpr auto kMin = static_cast<Real>(Limits::min());
     constexpr auto kMax = static_cast<Real>(Limits::max());
+
+    if constexpr (std::same_as<Real, float> && !Limits::is_signed && sizeof(Int) < sizeof(int)) {
+        // GCC turns comparisons of floats with constants into branches, and vectorises those at twice the
+        // cost. Positive floats are ordered as their bits are, so samples are clamped as integers.
+        const int positive = std::bit_cast<int>(value) & -int{value > 0};
+        return static_cast<Int>(std::bit_cast<float>(std::min(positive, std::bit_cast<int>(kMax))));
+    }
 
     if constexpr (Limits::is_signed)
         value = value == value ? value : 0; // NOLINT(misc-redundant-expression): false for NaN
