@@ -140,8 +140,7 @@ bool RunPasses(const CDIBBits& in, const CDIBBits& out, const LineKernel& kernel
     const double allLines = static_cast<double>(in.width) + in.height;
     const auto reporterAfter = [&](double earlierLines) {
         return [&, earlierLines](int line) {
-            return progress.Report(KRTCore::Truncate(progress.At((earlierLines + line + 1) / allLines) * 100),
-                                   100);
+            return progress.ReportPercent((earlierLines + line + 1) / allLines);
         };
     };
     return VisitLayout<Grey8, Grey16, Bgr24, Rgba64>(in.format, [&]<class Layout>(Layout) {
