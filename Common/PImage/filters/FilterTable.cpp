@@ -2,11 +2,25 @@
 
 #include "Common/PImage/filters/blur/CGaussianBlur.h"
 #include "Common/PImage/filters/blur/CMedian.h"
+#include "Common/PImage/filters/colour/CChannelMixer.h"
+#include "Common/PImage/filters/colour/CColorize.h"
+#include "Common/PImage/filters/colour/CHSL.h"
+#include "Common/PImage/filters/colour/CRGB.h"
+#include "Common/PImage/filters/colour/CSaturation.h"
+#include "Common/PImage/filters/colour/CSplitTone.h"
 #include "Common/PImage/filters/convolve/CConvolve.h"
 #include "Common/PImage/filters/convolve/CCrosshatch.h"
 #include "Common/PImage/filters/convolve/CSobel.h"
 #include "Common/PImage/filters/resample/CResample.h"
+#include "Common/PImage/filters/stylise/CAddNoise.h"
+#include "Common/PImage/filters/stylise/CAntialiasAroundCircle.h"
+#include "Common/PImage/filters/stylise/CEmboss.h"
+#include "Common/PImage/filters/stylise/COilPaint.h"
+#include "Common/PImage/filters/stylise/CPosterize.h"
+#include "Common/PImage/filters/stylise/CScatteredTiles.h"
 #include "Common/PImage/filters/stylise/CSolarize.h"
+#include "Common/PImage/filters/stylise/CThreshold.h"
+#include "Common/PImage/filters/stylise/CWeave.h"
 
 namespace {
 
@@ -20,13 +34,27 @@ constexpr TableRow kRowOf = {Filter::kTraits.type,
                              []() -> std::unique_ptr<CImageFilter> { return std::make_unique<Filter>(); }};
 
 constexpr TableRow kFilterTable[] = {
+    kRowOf<CAddNoise>,
+    kRowOf<CAntialiasAroundCircle>,
+    kRowOf<CChannelMixer>,
+    kRowOf<CColorize>,
     kRowOf<CConvolve>,
     kRowOf<CCrosshatch>,
+    kRowOf<CEmboss>,
     kRowOf<CGaussianBlur>,
+    kRowOf<CHSL>,
     kRowOf<CMedian>,
-    kRowOf<CSobel>,
+    kRowOf<COilPaint>,
+    kRowOf<CPosterize>,
+    kRowOf<CRGB>,
     kRowOf<CResample>,
+    kRowOf<CSaturation>,
+    kRowOf<CScatteredTiles>,
+    kRowOf<CSobel>,
     kRowOf<CSolarize>,
+    kRowOf<CSplitTone>,
+    kRowOf<CThreshold>,
+    kRowOf<CWeave>,
 };
 
 } // namespace
