@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kBlue = Bgr24::kBlue, kGreen = Bgr24::kGreen, kRed = Bgr24::kRed;
 
-// A matrix for each channel, so that the three do not step up in the same pixels. Stored pictures depend on
-// every number, the two that blue has twice included.
+// A matrix for each channel, so that the three do not step up in the same pixels. Blue's holds 26 and 50
+// twice; evening that out would change existing results.
 constexpr std::uint8_t kThresholds[3][8][8] = {
     {
         // Blue

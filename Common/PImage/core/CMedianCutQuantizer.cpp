@@ -145,7 +145,7 @@ std::span<std::uint8_t> FindCandidates(PaletteView palette, const Triple& low, c
     return std::span(room).first(count);
 }
 
-/// Small errors pass whole, middling ones at half slope and large ones not at all beyond that. Otherwise a
+/// Small errors pass whole, middling ones at half slope, and large ones are capped. Otherwise a
 /// colour far from every entry would smear its error over its neighbours.
 int LimitError(int error)
 {
