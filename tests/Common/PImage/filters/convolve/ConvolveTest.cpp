@@ -97,6 +97,24 @@ TEST(Convolve, EqualsTheSumTakenTapByTap)
     }
 }
 
+TEST(Convolve, DividesExactlyOnEitherSideOfEveryMultiple)
+{
+    // A row that holds every level, and is longer than the pieces in which rows are summed.
+    const CDIBPtr source =
+        PaintPicture<Bgr24>({400, 1}, [](int x, int) { return MakePixel<Bgr24>(x % 256, 255, 0); });
+    for (const int weight : {127, 8421503}) {
+        for (const int divisor :
+             {weight - 1, weight, weight + 1, weight + 2, 255 * weight, 255 * weight + 1}) {
+            for (const int sign : {1, -1}) {
+                const ConvolveSettings settings = {.kernel = {sign * weight}, .divisor = sign * divisor};
+                EXPECT_TRUE(SamePicture(Apply<CConvolve>(source, CConvolveParams(settings)),
+                                        SlowConvolve(source, settings)))
+                    << sign * weight << " / " << sign * divisor;
+            }
+        }
+    }
+}
+
 TEST(Convolve, RefusesEvenKernelsAndPicturesSmallerThanTheKernel)
 {
     for (const int count : {0, 8})
