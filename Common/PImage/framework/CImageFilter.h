@@ -79,6 +79,11 @@ protected:
         return m_blurCache.GetBlurredDIB(source ? source : m_source, radius, kernel, progress, useGpu);
     }
 
+    [[nodiscard]] bool IsBlurCached(float radius, bool useGpu) const
+    {
+        return m_blurCache.Holds(radius, useGpu);
+    }
+
     /// The table of the held source. Null on failure or cancellation.
     [[nodiscard]] const Hsl* GetCachedHSLTable(const KRTCore::Progress& progress)
     {

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] CDIBPtr GetBlurredDIB(const CDIBPtr& source, float radius, BlurKernel kernel,
                                         const KRTCore::Progress& progress, bool useGpu);
 
+    /// Whether GetBlurredDIB would answer without blurring.
+    [[nodiscard]] bool Holds(float radius, bool useGpu) const;
+
 private:
     CDIBPtr m_blurred;
     float m_radius = -99999.0F;

@@ -6,8 +6,7 @@
 CDIBPtr CBlurDIBCache::GetBlurredDIB(const CDIBPtr& source, float radius, BlurKernel kernel,
                                      const KRTCore::Progress& progress, bool useGpu)
 {
-    constexpr float kSameRadius = 0.00001F;
-    if (m_blurred && std::abs(radius - m_radius) < kSameRadius && useGpu == m_useGpu)
+    if (Holds(radius, useGpu))
         return m_blurred;
 
     *this = {}; // The old blur goes before the new one is allocated.
@@ -19,4 +18,10 @@ CDIBPtr CBlurDIBCache::GetBlurredDIB(const CDIBPtr& source, float radius, BlurKe
         m_useGpu = useGpu;
     }
     return m_blurred;
+}
+
+bool CBlurDIBCache::Holds(float radius, bool useGpu) const
+{
+    constexpr float kSameRadius = 0.00001F;
+    return m_blurred && std::abs(radius - m_radius) < kSameRadius && useGpu == m_useGpu;
 }
