@@ -11,6 +11,8 @@
 #include "Common/PImage/filters/convolve/CConvolve.h"
 #include "Common/PImage/filters/convolve/CCrosshatch.h"
 #include "Common/PImage/filters/convolve/CSobel.h"
+#include "Common/PImage/filters/denoise/CHybridNoiseRemoval.h"
+#include "Common/PImage/filters/denoise/CPyramidNoiseRemoval.h"
 #include "Common/PImage/filters/resample/CResample.h"
 #include "Common/PImage/filters/stylise/CAddNoise.h"
 #include "Common/PImage/filters/stylise/CAntialiasAroundCircle.h"
@@ -43,9 +45,11 @@ constexpr TableRow kFilterTable[] = {
     kRowOf<CEmboss>,
     kRowOf<CGaussianBlur>,
     kRowOf<CHSL>,
+    kRowOf<CHybridNoiseRemoval>,
     kRowOf<CMedian>,
     kRowOf<COilPaint>,
     kRowOf<CPosterize>,
+    kRowOf<CPyramidNoiseRemoval>,
     kRowOf<CRGB>,
     kRowOf<CResample>,
     kRowOf<CSaturation>,
