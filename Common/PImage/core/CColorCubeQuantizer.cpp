@@ -66,8 +66,9 @@ Bgr24::Pixel MoveSamples(Bgr24::Pixel pixel, const Move& move)
 Bgr24::Pixel DitherToFiveBits(Bgr24::Pixel pixel, int x, int y)
 {
     return MoveSamples(pixel, [=](int sample, int channel) {
-        const bool up = 63 * (sample & 7) > 7 * (Threshold(channel, x, y) - 1);
-        return (sample & ~7) + (up ? 8 : 0);
+        // Nine times the low bits span the thresholds' range, and carry when they reach the threshold.
+        const int carry = (9 * (sample & 7) + 64 - Threshold(channel, x, y)) >> 6;
+        return ((sample >> 3) + carry) << 3;
     });
 }
 

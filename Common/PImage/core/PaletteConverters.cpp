@@ -195,7 +195,7 @@ CDIBPtr ConvertToIndexed(const CDIBPtr& source, int depth, const Progress& progr
 
 CDIBPtr ConvertToBGR24(const CDIBPtr& source, const Progress& progress)
 {
-    if (!IsReadable(source) && !(source && source->GetFormat() == PF_BGRA32))
+    if (!source || (!IsReadable(source) && source->GetFormat() != PF_BGRA32))
         return {};
     return ConvertRows(source, 24, {}, RowOrder::Any, EveryTenthRow(progress, source->GetHeight()),
                        [](RowReader& reader, int y, std::uint8_t* row) {
