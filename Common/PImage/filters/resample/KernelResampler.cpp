@@ -19,44 +19,39 @@ struct FixedPoint {
     using Weight = int;
     using Filtered = PixelBlock<Layout>;
 
-    static std::uint32_t Finish(Sum sum, int channel)
+    static int Finish(Sum sum, int channel)
     {
-        using Sample = typename Layout::Sample;
         if constexpr (std::is_same_v<Sum, float>)
-            return KRTCore::RoundHalfEven<Sample>(sum / kRoundedUnit);
+            return KRTCore::RoundHalfEven(sum / kRoundedUnit);
         else if (channel == Layout::kColourChannels)
-            return KRTCore::RoundHalfEven<Sample>(sum * (1.0 / kRoundedUnit));
+            return KRTCore::RoundHalfEven(sum * (1.0 / kRoundedUnit));
         else if constexpr (std::is_same_v<Sum, double>)
-            return KRTCore::Truncate<Sample>(sum / (1 << kWeightBits));
+            return KRTCore::Truncate(sum / (1 << kWeightBits));
         else
-            return KRTCore::Saturate<Sample>(sum >> kWeightBits);
+            return sum >> kWeightBits;
     }
 
     /// Where all pixels of the list are equal the result is that pixel, which the sum would darken.
-    static void Along(ResampleContribList<int> list, Lines<Filtered> lines, Filtered& result)
+    static void Along(ResampleContribList<int> list, Lines<Filtered> lines, Filtered& __restrict result)
     {
         const Filtered& first = lines[list.front().index];
-        Sum sums[Layout::kChannels][kLanes] = {};
+        Block<Sum, Layout::kChannels> sums;
         std::uint32_t differences[kLanes] = {};
-        for (const ResampleContrib<int>& entry : list) {
-            const Filtered& line = lines[entry.index];
-            const auto weight = static_cast<Sum>(entry.weight);
-            ForEachLane([&](int lane) {
-                for (int plane = 0; plane < Filtered::kPlanes; ++plane)
-                    differences[lane] |= line.planes[plane][lane] ^ first.planes[plane][lane];
-                for (int channel = 0; channel < Layout::kChannels; ++channel)
-                    sums[channel][lane] +=
-                        weight * static_cast<Sum>(Channels<Layout>::Get(line, channel, lane));
-            });
-        }
+        const auto channelOf = [](const Filtered& line, int channel, int lane) {
+            return Channels<Layout>::Get(line, channel, lane);
+        };
+        WeighLines(list, lines, sums, channelOf, [&](const Filtered& line, int lane) {
+            for (int plane = 0; plane < Filtered::kPlanes; ++plane)
+                differences[lane] |= line.planes[plane][lane] ^ first.planes[plane][lane];
+        });
 
-        Filtered weighed = {};
         ForEachLane([&](int lane) {
-            for (int channel = 0; channel < Layout::kChannels; ++channel)
-                Channels<Layout>::Put(weighed, channel, lane, Finish(sums[channel][lane], channel));
+            Channels<Layout>::Set(result, lane,
+                                  [&](int channel) { return Finish(sums.planes[channel][lane], channel); });
+            const std::uint32_t flat = differences[lane] == 0 ? ~0U : 0;
             for (int plane = 0; plane < Filtered::kPlanes; ++plane) {
-                const std::uint32_t flat = first.planes[plane][lane];
-                result.planes[plane][lane] = differences[lane] == 0 ? flat : weighed.planes[plane][lane];
+                std::uint32_t& word = result.planes[plane][lane];
+                word = (word & ~flat) | (first.planes[plane][lane] & flat);
             }
         });
     }

@@ -41,10 +41,18 @@ struct Channels {
         return static_cast<int>(word >> (channel % kPerWord * kBits)) & Layout::kMax;
     }
 
-    /// The channel must still be zero.
-    static void Put(PixelBlock<Layout>& block, int channel, int lane, std::uint32_t value)
+    /// Makes a pixel of the values `valueOf(channel)`, each limited to what a sample can hold.
+    template <class ValueOf>
+    static void Set(PixelBlock<Layout>& block, int lane, const ValueOf& valueOf)
     {
-        block.planes[channel / kPerWord][lane] |= value << (channel % kPerWord * kBits);
+        std::uint32_t words[PixelBlock<Layout>::kPlanes] = {};
+#pragma GCC unroll 4
+        for (int channel = 0; channel < Layout::kChannels; ++channel) {
+            const std::uint32_t sample = std::min(std::max(valueOf(channel), 0), Layout::kMax);
+            words[channel / kPerWord] |= sample << (channel % kPerWord * kBits);
+        }
+        for (int plane = 0; plane < PixelBlock<Layout>::kPlanes; ++plane)
+            block.planes[plane][lane] = words[plane];
     }
 };
 

@@ -7,6 +7,30 @@
 
 namespace Resample {
 
+/// Sums weight × `valueOf(line, plane, lane)` over a list that is not empty, for every value of `sums`.
+/// `inspect(line, lane)` sees every line but the first on the way.
+template <class Weight, class Line, class Sum, int Planes, class ValueOf, class Inspect>
+void WeighLines(ResampleContribList<Weight> list, Lines<Line> lines, Block<Sum, Planes>& sums,
+                const ValueOf& valueOf, const Inspect& inspect)
+{
+    const auto product = [&](ResampleContrib<Weight> entry, int plane, int lane) {
+        return static_cast<Sum>(entry.weight) * static_cast<Sum>(valueOf(lines[entry.index], plane, lane));
+    };
+    const ResampleContrib<Weight> first = list.front();
+    ForEachLane([&](int lane) {
+        for (int plane = 0; plane < Planes; ++plane)
+            sums.planes[plane][lane] = product(first, plane, lane);
+    });
+    for (const ResampleContrib<Weight> entry : list.subspan(1)) {
+        asm volatile(""); // Or GCC would fuse two turns of this loop, and fail to vectorise the outcome.
+        ForEachLane([&](int lane) {
+            inspect(lines[entry.index], lane);
+            for (int plane = 0; plane < Planes; ++plane)
+                sums.planes[plane][lane] += product(entry, plane, lane);
+        });
+    }
+}
+
 /// Resizes along the rows and then down the columns, without a picture in between: each thread keeps only
 /// the filtered rows that its next target rows draw on. The arithmetic is left to
 ///
