@@ -45,6 +45,16 @@ template <std::integral Int = int, std::floating_point Real>
         return value < kMax ? static_cast<Int>(value) : Limits::max();
 }
 
+/// The same with the result limited to 0..Max, a sample's range. It leaves a vectorised loop its 32-bit
+/// lanes.
+template <int Max, std::floating_point Real>
+    requires(Max <= 0xFFFF)
+[[nodiscard]] constexpr int TruncateUpTo(Real value)
+{
+    value = value > 0 ? value : 0;
+    return static_cast<int>(value < Max ? value : Max);
+}
+
 namespace Detail {
 
 /// The nearest whole number, ties to even: adding the first number without a fraction rounds it away.
@@ -64,6 +74,14 @@ template <std::integral Int = int, std::floating_point Real>
 [[nodiscard]] Int RoundHalfEven(Real value)
 {
     return Truncate<Int>(Detail::Whole(value));
+}
+
+/// The same with the result limited to 0..Max, in a third of the instructions.
+template <int Max, std::floating_point Real>
+[[nodiscard]] int RoundHalfEvenUpTo(Real value)
+{
+    constexpr Real kNoFraction = 1 / std::numeric_limits<Real>::epsilon();
+    return TruncateUpTo<Max>(value + kNoFraction - kNoFraction); // Inexact only outside the range.
 }
 
 /// Rounds to the nearest integer, ties away from zero.

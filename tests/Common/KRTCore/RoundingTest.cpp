@@ -17,6 +17,7 @@ void ExpectSameAsLibrary(Real value)
     EXPECT_EQ(RoundHalfEven<std::int64_t>(value), static_cast<std::int64_t>(std::nearbyint(value)));
     EXPECT_EQ(RoundHalfAway<std::int64_t>(value),
               static_cast<std::int64_t>(std::round(static_cast<long double>(value))));
+    EXPECT_EQ(RoundHalfEvenUpTo<65535>(value), RoundHalfEven<std::uint16_t>(value));
     EXPECT_EQ(Floor<std::int64_t>(value), static_cast<std::int64_t>(std::floor(value)));
 }
 
@@ -58,6 +59,8 @@ TEST(Rounding, SaturatesAndTakesNaNAsZero)
         EXPECT_EQ(RoundHalfEven(value), whole);
         EXPECT_EQ(RoundHalfAway(value), whole);
         EXPECT_EQ(Floor(value), whole);
+        EXPECT_EQ(TruncateUpTo<255>(value), byte);
+        EXPECT_EQ(RoundHalfEvenUpTo<255>(value), byte);
         EXPECT_EQ(Truncate<std::uint8_t>(value), byte);
         EXPECT_EQ(Saturate<std::uint8_t>(whole), byte);
     }
