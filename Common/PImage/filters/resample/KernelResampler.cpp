@@ -22,13 +22,13 @@ struct FixedPoint {
     static int Finish(Sum sum, int channel)
     {
         if constexpr (std::is_same_v<Sum, float>)
-            return KRTCore::RoundHalfEven(sum / kRoundedUnit);
+            return KRTCore::RoundHalfEvenUpTo<Layout::kMax>(sum / kRoundedUnit);
         else if (channel == Layout::kColourChannels)
-            return KRTCore::RoundHalfEven(sum * (1.0 / kRoundedUnit));
+            return KRTCore::RoundHalfEvenUpTo<Layout::kMax>(sum * (1.0 / kRoundedUnit));
         else if constexpr (std::is_same_v<Sum, double>)
-            return KRTCore::Truncate(sum / (1 << kWeightBits));
+            return KRTCore::TruncateUpTo<Layout::kMax>(sum / (1 << kWeightBits));
         else
-            return sum >> kWeightBits;
+            return std::clamp(sum >> kWeightBits, 0, Layout::kMax);
     }
 
     /// Where all pixels of the list are equal the result is that pixel, which the sum would darken.

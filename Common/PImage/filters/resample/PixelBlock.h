@@ -13,10 +13,11 @@
 namespace Resample {
 
 inline constexpr int kLanes = 16;
+inline constexpr int kCacheLineBytes = 64;
 
 /// Sixteen pixels, each of `Planes` values.
 template <class Value, int Planes>
-struct alignas(64) Block {
+struct alignas(kCacheLineBytes) Block {
     static constexpr int kPlanes = Planes;
 
     Value planes[Planes][kLanes];
@@ -41,14 +42,14 @@ struct Channels {
         return static_cast<int>(word >> (channel % kPerWord * kBits)) & Layout::kMax;
     }
 
-    /// Makes a pixel of the values `valueOf(channel)`, each limited to what a sample can hold.
+    /// Makes a pixel of the values `valueOf(channel)`, which must fit its samples.
     template <class ValueOf>
     static void Set(PixelBlock<Layout>& block, int lane, const ValueOf& valueOf)
     {
         std::uint32_t words[PixelBlock<Layout>::kPlanes] = {};
 #pragma GCC unroll 4
         for (int channel = 0; channel < Layout::kChannels; ++channel) {
-            const std::uint32_t sample = std::min(std::max(valueOf(channel), 0), Layout::kMax);
+            const std::uint32_t sample = valueOf(channel);
             words[channel / kPerWord] |= sample << (channel % kPerWord * kBits);
         }
         for (int plane = 0; plane < PixelBlock<Layout>::kPlanes; ++plane)
@@ -104,10 +105,18 @@ void LoadColumns(const LaneRows& rows, int x, int width, const Column& column)
 {
     constexpr std::ptrdiff_t kPixelBytes = sizeof(typename Layout::Pixel);
     constexpr int kWords = kLanes * kPixelBytes / 4;
+    constexpr int kPrefetchBytes = 4 * kCacheLineBytes;
 
     Block<std::uint32_t, kWords> words;
     const auto word = [&](int i) { return words.planes[i]; };
     if (width - x >= kLanes) {
+        // Sixteen rows at once are more than the processor foresees by itself.
+        const std::ptrdiff_t ahead =
+            std::min(x * kPixelBytes + kPrefetchBytes, (width - kLanes) * kPixelBytes);
+        for (const std::uint8_t* row : rows) {
+            for (int offset = 0; offset < 4 * kWords; offset += kCacheLineBytes)
+                __builtin_prefetch(row + ahead + offset);
+        }
         Transpose<kWords>([&](int lane) { return rows[lane] + x * kPixelBytes; }, word);
     } else {
         std::uint32_t padded[kLanes][kWords] = {};
