@@ -40,7 +40,7 @@ std::string_view BlockOf(const MD_MetadataItem& item)
 
 /// Calls a function by its place in the object's table, as a host from another compiler does.
 template <class Result, class... Args>
-[[gnu::no_sanitize("undefined")]] Result CallSlot(void* object, int slot, Args... args)
+__attribute__((no_sanitize("undefined"))) Result CallSlot(void* object, int slot, Args... args)
 {
     using Function = Result (*)(void*, Args...);
     Function* table = nullptr;
@@ -69,7 +69,8 @@ TEST(MetadataList, KeepsTheNewestItemOfEachKindAndReleasesTheRest)
     list->RemoveAt(1);
     EXPECT_EQ(KindsIn(*list), (std::vector{MD_KIND_XMP, MD_KIND_EXIF}));
 
-    MD_MetadataItem* heldByTheListAlone = MetadataItemRef(list->GetItem(0)).get();
+    MD_MetadataItem* heldByTheListAlone = list->GetItem(0);
+    heldByTheListAlone->Release();
     EXPECT_EQ(list->Add(heldByTheListAlone), 1);
 
     EXPECT_EQ(list->AddRef(), 2);
