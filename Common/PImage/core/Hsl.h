@@ -40,19 +40,25 @@ template <class Sample>
     const float min = std::min(std::min(r, g), b);
     const float sum = max + min;
     const float lightness = sum * (1 / kTwiceWhite);
-    if (max == min)
-        return {kNoHue, 0, lightness};
 
-    const float saturation = (max - min) / (lightness > 0.5F ? kTwiceWhite - sum : sum);
+    // A grey divides by zero here and is sorted out at the end: without an early return, rows vectorise.
+    const float spread = max - min;
+    const bool grey = spread == 0;
+    const float saturation = spread / (lightness > 0.5F ? kTwiceWhite - sum : sum);
 
     // The hue is measured from the nearest secondary colour, by how far the middle channel falls short.
-    const float turnsPerLevel = (1.0F / 6) / (max - min);
-    const auto hue = [&](float secondary, float levels) { return secondary + levels * turnsPerLevel; };
-    if (r == max)
-        return {g == min ? hue(kMagenta, max - b) : hue(kYellow, g - max), saturation, lightness};
-    if (g == max)
-        return {b == min ? hue(kYellow, max - r) : hue(kCyan, b - max), saturation, lightness};
-    return {r == min ? hue(kCyan, max - g) : hue(kMagenta, r - max), saturation, lightness};
+    float secondary = r == min ? kCyan : kMagenta;
+    float levels = r == min ? max - g : r - max;
+    if (g == max) {
+        secondary = b == min ? kYellow : kCyan;
+        levels = b == min ? max - r : b - max;
+    }
+    if (r == max) {
+        secondary = g == min ? kMagenta : kYellow;
+        levels = g == min ? max - b : g - max;
+    }
+    const float hue = secondary + levels * ((1.0F / 6) / spread);
+    return {grey ? kNoHue : hue, grey ? 0 : saturation, lightness};
 }
 
 /// The sample for a channel on a scale from 0 to 1. One that leaves the scale is held at its limit.
