@@ -52,38 +52,74 @@ struct Level {
     double shadowWeight;
 };
 
-template <class Layout>
-bool SplitTone(PixelRows<const Layout> in, PixelRows<Layout> out, const CSplitToneParams& params)
+template <class Sample>
+std::vector<Level> LevelsOf(Tint shadow, Tint highlight, int balance)
 {
-    using Sample = typename Layout::Sample;
-    constexpr int kWhite = Layout::kMax;
-    [[maybe_unused]] const CLCELightCurve localContrast; // Read on every run, though no tone depends on it.
-
-    const Tint shadow(params.shadowHue, params.shadowSaturation);
-    const Tint highlight(params.highlightHue, params.highlightSaturation);
+    constexpr int kWhite = std::numeric_limits<Sample>::max();
     std::vector<Level> levels(kWhite + 1);
     for (int i = 0; i <= kWhite; ++i) {
         const float lightness = static_cast<float>(i) / kWhite;
         levels[i] = {shadow.Added<Sample>(lightness), highlight.Added<Sample>(lightness),
-                     ShadowWeight(i, kWhite, params.balance)};
+                     ShadowWeight(i, kWhite, balance)};
+    }
+    return levels;
+}
+
+template <class Layout>
+typename Layout::Sample LightnessOf(typename Layout::Pixel pixel)
+{
+    const int r = pixel.r, g = pixel.g, b = pixel.b;
+    const int sum = std::max(std::max(r, g), b) + std::min(std::min(r, g), b);
+    return KRTCore::RoundHalfEven<typename Layout::Sample>(Layout::kMax * (sum * (0.5F / Layout::kMax)));
+}
+
+constexpr int kRun = 256;
+
+/// Tones up to kRun pixels. The look-ups have a loop to themselves, so that the other two vectorise.
+template <class Layout>
+void ToneRun(const typename Layout::Pixel* in, typename Layout::Pixel* out, int count, const Level* levels,
+             float shadowKept, float highlightKept)
+{
+    typename Layout::Sample lightness[kRun];
+    for (int x = 0; x < count; ++x)
+        lightness[x] = LightnessOf<Layout>(in[x]);
+
+    Rgb<float> shadow[kRun], highlight[kRun];
+    double weight[kRun];
+    for (int x = 0; x < count; ++x) {
+        const Level& level = levels[lightness[x]];
+        shadow[x] = level.shadow;
+        highlight[x] = level.highlight;
+        weight[x] = level.shadowWeight;
     }
 
-    const auto tone = [table = levels.data(), shadowKept = shadow.Kept(),
-                       highlightKept = highlight.Kept()](typename Layout::Pixel pixel) {
-        const int span =
-            std::max(std::max(pixel.r, pixel.g), pixel.b) + std::min(std::min(pixel.r, pixel.g), pixel.b);
-        const Level& level = table[KRTCore::RoundHalfEven<Sample>(kWhite * (span * (1.0F / (2 * kWhite))))];
+    for (int x = 0; x < count; ++x) {
         const auto mix = [&](float value, float shadowAdded, float highlightAdded) {
             const float dark = shadowAdded + value * shadowKept;
             const float light = highlightAdded + value * highlightKept;
-            const double mixed = light * (1 - level.shadowWeight) + dark * level.shadowWeight;
-            return KRTCore::RoundHalfEven<Sample>(static_cast<float>(mixed));
+            const double mixed = light * (1 - weight[x]) + dark * weight[x];
+            return KRTCore::RoundHalfEven<typename Layout::Sample>(static_cast<float>(mixed));
         };
-        return WithColour(pixel, mix(pixel.r, level.shadow.r, level.highlight.r),
-                          mix(pixel.g, level.shadow.g, level.highlight.g),
-                          mix(pixel.b, level.shadow.b, level.highlight.b));
+        out[x] =
+            WithColour(in[x], mix(in[x].r, shadow[x].r, highlight[x].r),
+                       mix(in[x].g, shadow[x].g, highlight[x].g), mix(in[x].b, shadow[x].b, highlight[x].b));
+    }
+}
+
+template <class Layout>
+bool SplitTone(PixelRows<const Layout> in, PixelRows<Layout> out, const CSplitToneParams& params)
+{
+    [[maybe_unused]] const CLCELightCurve localContrast; // Read on every run, though no tone depends on it.
+
+    const Tint shadow(params.shadowHue, params.shadowSaturation);
+    const Tint highlight(params.highlightHue, params.highlightSaturation);
+    const std::vector<Level> levels = LevelsOf<typename Layout::Sample>(shadow, highlight, params.balance);
+    const auto toneRow = [&](int y) {
+        for (int x = 0; x < in.Width(); x += kRun)
+            KRTCore::Dispatch<ToneRun<Layout>>(in[y] + x, out[y] + x, std::min(kRun, in.Width() - x),
+                                               levels.data(), shadow.Kept(), highlight.Kept());
     };
-    return TransformPixels(in, out, tone, params.progress.EachRow(in.Height(), 1));
+    return KRTCore::ForEachRow(in.AllRows(), toneRow, params.progress.EachRow(in.Height(), 1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Common/PImage/filters/stylise/COilPaint.h"
 
+#include "Common/PImage/core/Hsl.h"
 #include "Common/PImage/framework/FilterFrame.h"
 
 #include <bit>
@@ -43,30 +44,37 @@ public:
     /// The mean colour of the fullest bin; of equals, the darkest. The window must not be empty.
     [[nodiscard]] Bgr24::Pixel CommonestColour() const
     {
-        const Bin& bin = *std::ranges::max_element(std::span(m_bins).first(m_binCount), {}, &Bin::count);
-        const auto mean = [&](std::int64_t sum) { return static_cast<std::uint8_t>(sum / bin.count); };
-        return {mean(bin.blue), mean(bin.green), mean(bin.red)};
+        // Two passes that vectorise beat one that remembers where it was.
+        std::uint32_t most = 0;
+        for (int bin = 0; bin < m_binCount; ++bin)
+            most = std::max(most, m_counts[bin]);
+        int fullest = kIntensities;
+        for (int bin = 0; bin < m_binCount; ++bin)
+            fullest = std::min(fullest, bin + (m_counts[bin] != most) * kIntensities);
+
+        const auto mean = [most](std::int64_t sum) { return static_cast<int>(sum / most); };
+        const Rgb<std::int64_t>& sum = m_sums[fullest];
+        return MakePixel<Bgr24>(mean(sum.r), mean(sum.g), mean(sum.b));
     }
 
 private:
-    struct Bin {
-        std::int64_t count, blue, green, red;
-    };
-
     template <int Sign>
     void CountColumn(int x)
     {
         for (const SourceRow& row : m_rows) {
             const Bgr24::Pixel pixel = row.pixels[x];
-            Bin& bin = m_bins[row.bins[x]];
-            bin = {bin.count + Sign, bin.blue + Sign * pixel.b, bin.green + Sign * pixel.g,
-                   bin.red + Sign * pixel.r};
+            const int bin = row.bins[x];
+            m_counts[bin] += Sign;
+            m_sums[bin].r += Sign * pixel.r;
+            m_sums[bin].g += Sign * pixel.g;
+            m_sums[bin].b += Sign * pixel.b;
         }
     }
 
     std::span<const SourceRow> m_rows;
     int m_binCount;
-    std::array<Bin, kIntensities> m_bins = {};
+    std::array<std::uint32_t, kIntensities> m_counts = {};
+    std::array<Rgb<std::int64_t>, kIntensities> m_sums = {};
 };
 
 /// Moves a channel by the boost: strongly while it has room in that direction, then weakly, then not at all.
@@ -106,7 +114,7 @@ void PaintRow(std::span<const SourceRow> rows, Bgr24::Pixel* out, int width, con
 }
 
 bool Paint(PixelRows<const Bgr24> in, PixelRows<const Grey8> bins, PixelRows<Bgr24> out,
-           const COilPaintParams& params)
+           const OilPaintSettings& settings, const KRTCore::Progress& progress)
 {
     const int height = in.Height();
     std::vector<SourceRow> rows(height);
@@ -114,11 +122,12 @@ bool Paint(PixelRows<const Bgr24> in, PixelRows<const Grey8> bins, PixelRows<Bgr
         rows[y] = {in[y], bins[y]};
 
     const auto paintRow = [&](int y) {
-        const int first = y - std::min(params.radius, y);
-        const int last = y + std::min(params.radius, height - 1 - y);
-        PaintRow(std::span(rows).subspan(first, last - first + 1), out[y], in.Width(), params);
+        const int first = y - std::min(settings.radius, y);
+        const int last = y + std::min(settings.radius, height - 1 - y);
+        KRTCore::Dispatch<PaintRow>(std::span(rows).subspan(first, last - first + 1), out[y], in.Width(),
+                                    settings);
     };
-    return KRTCore::ForEachRow(in.AllRows(), paintRow, params.progress.EachRow(height));
+    return KRTCore::ForEachRow(in.AllRows(), paintRow, progress.EachRow(height));
 }
 
 } // namespace
@@ -133,8 +142,9 @@ CDIBPtr COilPaint::RunBasic(const CDIBPtr& source, const CFilterParams* params)
     const std::optional<CDIBBits> bins = binMap ? binMap->LockBits() : std::nullopt;
     if (!bins)
         return {};
-    return RenderLike<Bgr24>(
-        source, [&](auto in, auto out) { return Paint(in, PixelRows<const Grey8>(*bins), out, *settings); });
+    return RenderLike<Bgr24>(source, [&](auto in, auto out) {
+        return Paint(in, PixelRows<const Grey8>(*bins), out, *settings, settings->progress);
+    });
 }
 
 int COilPaint::GetBandOverlap(int /*height*/, const CFilterParams* params) const

@@ -55,8 +55,8 @@ CDIBPtr PlainSplitTone(const CDIBPtr& source, const SplitToneSettings& settings)
 
 TEST(SplitTone, AgreesWithThePlainFormulaAndClampsWhatLeavesTheRange)
 {
-    const CDIBPtr narrow = NoisePicture(PF_BGR24, {67, 31});
-    const CDIBPtr deep = NoisePicture(PF_RGBA64, {67, 31});
+    const CDIBPtr narrow = NoisePicture(PF_BGR24, {300, 7});
+    const CDIBPtr deep = NoisePicture(PF_RGBA64, {300, 7});
     const SplitToneSettings cases[] = {
         {220, 40, 30, 70, 0},    {90, 100, 330, 0, -1},      {-360, 80, 150, 133, 23},
         {360, 60, 270, 60, -30}, {-100, 400, 1000, -150, 5},
