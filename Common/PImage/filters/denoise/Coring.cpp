@@ -33,7 +33,8 @@ std::vector<Sample> CoringTable(double threshold, double weight)
 
 bool CoreDetailBand(const CDIBPtr& band, double threshold, double weight)
 {
-    if (!(threshold > 0 && weight > 0))
+    const bool wanted = threshold > 0 && weight > 0; // False for NaN.
+    if (!wanted)
         return true;
 
     const auto pass = [&]<class Layout>(PixelRows<const Layout> in, PixelRows<Layout> out) {

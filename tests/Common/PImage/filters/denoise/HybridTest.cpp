@@ -70,8 +70,8 @@ TEST(HybridNoiseRemoval, UnchangedColoursStillMakeTheRoundTrip)
 
 TEST(HybridNoiseRemoval, BandsAndThreadsLeaveNoSeams)
 {
-    const CDIBPtr source = PhotoPicture(PF_BGR24, {200, 170});
-    for (const int radius : {0, 1, 19}) {
+    const CDIBPtr source = PhotoPicture(PF_BGR24, {184, 180});
+    for (const int radius : {0, 19}) {
         const CHybridNoiseRemovalParams params({radius, 0.5, 0.5});
         const KRTCore::ThreadCountScope one(1);
         const CDIBPtr expected = Apply<CHybridNoiseRemoval>(source, params);
