@@ -13,6 +13,14 @@
 #include "Common/PImage/filters/convolve/CSobel.h"
 #include "Common/PImage/filters/denoise/CHybridNoiseRemoval.h"
 #include "Common/PImage/filters/denoise/CPyramidNoiseRemoval.h"
+#include "Common/PImage/filters/geometry/CBulge.h"
+#include "Common/PImage/filters/geometry/CDistortionCorrection.h"
+#include "Common/PImage/filters/geometry/CFreeAngleRotate.h"
+#include "Common/PImage/filters/geometry/CPerspectiveCorrection.h"
+#include "Common/PImage/filters/geometry/CRadialWaves.h"
+#include "Common/PImage/filters/geometry/CRipple.h"
+#include "Common/PImage/filters/geometry/CShear.h"
+#include "Common/PImage/filters/geometry/CSwirl.h"
 #include "Common/PImage/filters/resample/CResample.h"
 #include "Common/PImage/filters/stylise/CAddNoise.h"
 #include "Common/PImage/filters/stylise/CAntialiasAroundCircle.h"
@@ -38,25 +46,33 @@ constexpr TableRow kRowOf = {Filter::kTraits.type,
 constexpr TableRow kFilterTable[] = {
     kRowOf<CAddNoise>,
     kRowOf<CAntialiasAroundCircle>,
+    kRowOf<CBulge>,
     kRowOf<CChannelMixer>,
     kRowOf<CColorize>,
     kRowOf<CConvolve>,
     kRowOf<CCrosshatch>,
+    kRowOf<CDistortionCorrection>,
     kRowOf<CEmboss>,
+    kRowOf<CFreeAngleRotate>,
     kRowOf<CGaussianBlur>,
     kRowOf<CHSL>,
     kRowOf<CHybridNoiseRemoval>,
     kRowOf<CMedian>,
     kRowOf<COilPaint>,
+    kRowOf<CPerspectiveCorrection>,
     kRowOf<CPosterize>,
     kRowOf<CPyramidNoiseRemoval>,
     kRowOf<CRGB>,
+    kRowOf<CRadialWaves>,
     kRowOf<CResample>,
+    kRowOf<CRipple>,
     kRowOf<CSaturation>,
     kRowOf<CScatteredTiles>,
+    kRowOf<CShear>,
     kRowOf<CSobel>,
     kRowOf<CSolarize>,
     kRowOf<CSplitTone>,
+    kRowOf<CSwirl>,
     kRowOf<CThreshold>,
     kRowOf<CWeave>,
 };
