@@ -63,4 +63,19 @@ ZLD_CASE(Enlarge, "resample/Hermite, enlarging")
     CompareWithResize(state, {.from = kScreenSize, .to = kPhotoSize});
 }
 
+ZLD_CASE(ReduceHighQuality, "resample/high quality")
+{
+    CompareWithResize(state, {.method = HighQuality});
+}
+
+ZLD_CASE(ReduceDeepHighQuality, "resample/high quality, 64-bit")
+{
+    CompareWithResize(state, {.format = PF_RGBA64, .method = HighQuality});
+}
+
+ZLD_CASE(EnlargeHighQuality, "resample/high quality, enlarging")
+{
+    CompareWithResize(state, {.from = kScreenSize, .to = kPhotoSize, .method = HighQuality});
+}
+
 } // namespace

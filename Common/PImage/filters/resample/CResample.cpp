@@ -2,6 +2,7 @@
 
 #include "Common/PImage/core/DebugTrace.h"
 #include "Common/PImage/direct2d/Direct2DEffects.h"
+#include "Common/PImage/filters/resample/HighQualityResampler.h"
 #include "Common/PImage/filters/resample/KernelResampler.h"
 #include "Common/PImage/filters/resample/NearestResampler.h"
 #include "Common/PImage/framework/FilterFrame.h"
@@ -73,6 +74,8 @@ CDIBPtr CResample::RunBasic(const CDIBPtr& source, const CFilterParams* params)
     const CDIBPtr target = MakeTarget(source, *settings, size);
     if (!target)
         return {};
+    if (IsHighQuality(settings) && Resample::IsLargeEnoughForHighQuality(size))
+        return Resample::ResampleHighQuality(source, target, *settings);
     return Resample::ResampleWithKernel(source, target, *settings);
 }
 

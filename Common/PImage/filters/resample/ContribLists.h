@@ -30,7 +30,7 @@ struct LineRange {
 template <class Weight>
 class ContribLists {
 public:
-    /// `fill(position, entries)` writes the list of one position, at most `room` entries, and returns its
+    /// `fill(position, entries)` writes the list of one position, from one to `room` entries, and returns its
     /// length. It may be called on several threads.
     template <class Fill>
     ContribLists(int count, std::size_t room, const Fill& fill)
@@ -57,8 +57,6 @@ public:
 private:
     static LineRange RangeOf(ResampleContribList<Weight> list)
     {
-        if (list.empty())
-            return {};
         const auto [lowest, highest] = std::ranges::minmax(list, {}, &ResampleContrib<Weight>::index);
         return {lowest.index, highest.index + 1};
     }

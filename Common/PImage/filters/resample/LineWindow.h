@@ -48,8 +48,6 @@ public:
     template <class Load>
     void Cover(LineRange range, const Load& load)
     {
-        if (range.first == range.end)
-            return;
         if (range.first < std::max(m_first, m_end - m_ringSize) || range.first > m_end)
             m_first = m_end = range.first;
         for (; m_end < range.end; m_end += kLanes)

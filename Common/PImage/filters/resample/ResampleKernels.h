@@ -28,7 +28,7 @@ struct Kernel {
 /// The kernel of the method, or the box when that kernel would reach beyond the whole target.
 [[nodiscard]] Kernel ChooseKernel(ResampleMethod method, Size target);
 
-/// The weights for one axis. No list is empty; beyond its ends the source is mirrored.
+/// The weights for one axis. Beyond its ends the source is mirrored.
 [[nodiscard]] ContribLists<int> CalcContributions(const Kernel& kernel, int sourceSize, int targetSize);
 
 } // namespace Resample

@@ -7,7 +7,7 @@
 
 namespace Resample {
 
-/// Sums weight × `valueOf(line, plane, lane)` over a list that is not empty, for every value of `sums`.
+/// Sums weight × `valueOf(line, plane, lane)` over a list, for every value of `sums`.
 /// `inspect(line, lane)` sees every line but the first on the way.
 template <class Weight, class Line, class Sum, int Planes, class ValueOf, class Inspect>
 void WeighLines(ResampleContribList<Weight> list, Lines<Line> lines, Block<Sum, Planes>& sums,
@@ -29,6 +29,12 @@ void WeighLines(ResampleContribList<Weight> list, Lines<Line> lines, Block<Sum, 
                 sums.planes[plane][lane] += product(entry, plane, lane);
         });
     }
+}
+
+template <class Weight, class Line, class Sums, class ValueOf>
+void WeighLines(ResampleContribList<Weight> list, Lines<Line> lines, Sums& sums, const ValueOf& valueOf)
+{
+    WeighLines(list, lines, sums, valueOf, [](const Line&, int) {});
 }
 
 /// Resizes along the rows and then down the columns, without a picture in between: each thread keeps only
