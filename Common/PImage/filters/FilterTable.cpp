@@ -22,6 +22,7 @@
 #include "Common/PImage/filters/geometry/CShear.h"
 #include "Common/PImage/filters/geometry/CSwirl.h"
 #include "Common/PImage/filters/resample/CResample.h"
+#include "Common/PImage/filters/sharpen/CUnsharpMask.h"
 #include "Common/PImage/filters/stylise/CAddNoise.h"
 #include "Common/PImage/filters/stylise/CAntialiasAroundCircle.h"
 #include "Common/PImage/filters/stylise/CEmboss.h"
@@ -74,6 +75,7 @@ constexpr TableRow kFilterTable[] = {
     kRowOf<CSplitTone>,
     kRowOf<CSwirl>,
     kRowOf<CThreshold>,
+    kRowOf<CUnsharpMask>,
     kRowOf<CWeave>,
 };
 
