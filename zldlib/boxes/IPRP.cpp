@@ -1,5 +1,7 @@
 #include "zldlib/boxes/IPRP.h"
 
+#include <ranges>
+
 namespace ZLDLib::Boxes {
 
 IPRP::IPRP() : Box(kType)
@@ -17,8 +19,8 @@ std::vector<IPMA::Association> IPRP::GetAssociations(std::uint32_t itemId) const
 void IPRP::Index(const IPMA& child)
 {
     // Backwards, so that an item's first entry is the one that stays.
-    for (auto entry = child.GetEntries().rbegin(); entry != child.GetEntries().rend(); ++entry)
-        m_entries[entry->itemId] = &*entry;
+    for (const IPMA::Entry& entry : std::views::reverse(child.GetEntries()))
+        m_entries[entry.itemId] = &entry;
 }
 
 void IPRP::AddChild(BoxPtr child)
