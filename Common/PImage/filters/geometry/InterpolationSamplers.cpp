@@ -14,6 +14,7 @@ namespace geometry {
 namespace {
 
 using KRTCore::Truncate;
+using KRTCore::TruncateUpTo;
 
 /// The samples of a run, channel by channel.
 template <class Layout>
@@ -118,8 +119,8 @@ void SampleBilinearQuarter(const SampledSource& source, const Positions& positio
 
     RunArray<int> right, up;
     for (int n = 0; n < count; ++n) {
-        right[n] = std::clamp(Truncate((positions.x[n] - base.x[n]) * 4), 0, 3);
-        up[n] = std::clamp(Truncate((positions.y[n] - base.y[n]) * 4), 0, 3);
+        right[n] = TruncateUpTo<3>((positions.x[n] - base.x[n]) * 4);
+        up[n] = TruncateUpTo<3>((positions.y[n] - base.y[n]) * 4);
     }
     for (int c = 0; c < Layout::kChannels; ++c) {
         for (int n = 0; n < count; ++n) {
@@ -148,8 +149,7 @@ void SampleBilinear(const SampledSource& source, const Positions& positions, int
                 return taps.At(n, 0, row, c) * (1 - right) + taps.At(n, 1, row, c) * right;
             };
             const double value = across(0) * (1 - up) + across(1) * up;
-            out[c][n] =
-                Truncate<typename Layout::Sample>(inSinglePrecision ? static_cast<float>(value) : value);
+            out[c][n] = TruncateUpTo<Layout::kMax>(inSinglePrecision ? static_cast<float>(value) : value);
         }
     }
 }
@@ -161,11 +161,11 @@ Area InteriorOf(Size size)
 }
 
 template <class Layout>
-typename Layout::Sample BicubicSample(float value, SampleRounding rounding)
+int BicubicSample(float value, SampleRounding rounding)
 {
     // Samples are not negative, so truncating one is rounding it down.
-    using Sample = typename Layout::Sample;
-    return rounding == SampleRounding::Down ? Truncate<Sample>(value) : KRTCore::RoundHalfEven<Sample>(value);
+    return rounding == SampleRounding::Down ? TruncateUpTo<Layout::kMax>(value)
+                                            : KRTCore::RoundHalfEvenUpTo<Layout::kMax>(value);
 }
 
 struct CubicWeights {
