@@ -56,6 +56,22 @@ Point LastPixelOf(const SampledSource& source)
     return {source.GetSize().width - 1, source.GetSize().height - 1};
 }
 
+/// A slanted run crosses the source's rows too fast for the processor to foresee. Most corrections are
+/// slight, though, and then the next output rows read what lies just above this one's pixels.
+///
+/// GCC sees no effect in a function that only prefetches, and drops the call unless it is inlined first.
+template <class Layout>
+[[gnu::always_inline]] inline void PrefetchAbove(const SampledSource& source, const BasePixels& base,
+                                                 int count)
+{
+    constexpr int kRowsAhead = 4;
+    constexpr int kPixelsApart = 8;
+    const int lastRow = LastPixelOf(source).y;
+    for (int n = 0; n < count; n += kPixelsApart)
+        __builtin_prefetch(
+            source.At<Layout>(base.x[n], base.y[n] + std::min(kRowsAhead, lastRow - base.y[n])));
+}
+
 BasePixels NearestPixels(const SampledSource& source, const Positions& positions, int count)
 {
     if (source.GetSampling().pixelChoice == PixelChoice::Truncated)
@@ -77,6 +93,7 @@ void SampleNearest(const SampledSource& source, const Positions& positions, int 
     Taps<Layout, 1> taps;
     for (int n = 0; n < count; ++n)
         taps.SetRow(n, 0, source.At<Layout>(nearest.x[n], nearest.y[n]));
+    PrefetchAbove<Layout>(source, nearest, count);
 
     for (int c = 0; c < Layout::kChannels; ++c) {
         for (int n = 0; channels[c] && n < count; ++n)
@@ -106,6 +123,7 @@ void GatherBilinear(const SampledSource& source, const BasePixels& base, int cou
         gatherRow(n, 0, base.x[n], base.y[n]);
         gatherRow(n, 1, base.x[n], nextRow[n]);
     }
+    PrefetchAbove<Layout>(source, base, count);
 }
 
 /// Bilinear with the fractions cut to whole quarters, which needs integers only.
@@ -217,6 +235,7 @@ void SampleBicubic(const SampledSource& source, const Positions& positions, int 
         for (int k = 0; k < kCubicTaps; ++k)
             taps.SetRow(n, k, source.At<Layout>(base.x[n] - 1, base.y[n] - 1 + k));
     }
+    PrefetchAbove<Layout>(source, base, count);
 
     const CubicWeights weights(positions, base, count);
     const SampleRounding rounding = source.GetSampling().rounding;

@@ -2,7 +2,6 @@
 
 #include "Common/PImage/filters/geometry/PixelRun.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -24,8 +23,13 @@ public:
         for (int word = 0; word < kWordsPerRow; ++word) {
             const int first = word * kSamplesPerWord;
             Word value = 0;
-            std::memcpy(&value, samples + first,
-                        std::min(kSamplesPerWord, kSamplesPerRow - first) * sizeof(Sample));
+            if (first + kSamplesPerWord <= kSamplesPerRow) {
+                std::memcpy(&value, samples + first, sizeof value);
+            } else {
+                // A part of a word would be copied through memory, and stall the load that follows.
+                for (int k = 0; first + k < kSamplesPerRow; ++k)
+                    value |= Word{samples[first + k]} << k * kSampleBits;
+            }
             m_words[row][word][n] = value;
         }
     }
