@@ -229,6 +229,10 @@ TEST(Fringes, KeepGreenUnderChannelBalanceAndLeavePixelsThatHaveNoRatios)
     EXPECT_EQ(corrected({7168, 0, 4096, 5}, {1, 1, 2}), (Rgba64::Pixel{7168, 0, 4096, 5}));
     EXPECT_EQ(corrected({7168, 2048, 4096, 5}, {1, NAN, 2}), (Rgba64::Pixel{7168, 2048, 4096, 5}));
     EXPECT_FALSE(Correct(BesideWhite<Rgba64>({}), settings));
+
+    // To balance green, red would have to be twice white.
+    settings.fringeHue = 0;
+    EXPECT_EQ(corrected({32768, 16384, 20480, 5}, {0.125, 1, 1}).r, 65535);
 }
 
 TEST(Fringes, ReuseTheEdgesUntilTheKeyOrTheSizeChanges)
