@@ -1,6 +1,7 @@
 #include "platform/GlobalMemory.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace Platform {
 
@@ -12,6 +13,19 @@ void GlobalMemoryDeleter::operator()(std::uint8_t* block) const noexcept
 GlobalMemory AllocateGlobalMemory(std::size_t size) noexcept
 {
     return GlobalMemory(static_cast<std::uint8_t*>(std::malloc(size)));
+}
+
+void MovableMemoryDeleter::operator()(void* handle) const noexcept
+{
+    std::free(handle);
+}
+
+MovableMemory CopyToMovableMemory(std::span<const std::byte> bytes) noexcept
+{
+    MovableMemory block(std::malloc(bytes.size()));
+    if (block)
+        std::memcpy(block.get(), bytes.data(), bytes.size());
+    return block;
 }
 
 } // namespace Platform

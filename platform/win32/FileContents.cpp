@@ -6,14 +6,9 @@ namespace Platform {
 
 std::optional<std::vector<std::uint8_t>> ReadFileContents(const std::u16string& path)
 {
-    HANDLE opened = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-
-    const Handle file(opened);
+    const Handle file = OpenHandle(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file.get(), &size) || size.HighPart != 0)
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0)
         return std::nullopt;
 
     std::vector<std::uint8_t> contents(size.LowPart);
@@ -21,6 +16,23 @@ std::optional<std::vector<std::uint8_t>> ReadFileContents(const std::u16string& 
     ReadFile(file.get(), contents.data(), size.LowPart, &bytesRead, nullptr);
     contents.resize(bytesRead);
     return contents;
+}
+
+bool WriteFileContents(const std::u16string& path, std::span<const std::uint8_t> contents) noexcept
+{
+    // The file only carries its bytes to the host, so it may stay in the cache.
+    Handle file = OpenHandle(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_SEQUENTIAL_SCAN);
+    if (!file)
+        return false;
+
+    DWORD written = 0;
+    if (WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
+        written == contents.size())
+        return true;
+    file.reset();
+    DeleteFileW(Wide(path));
+    return false;
 }
 
 } // namespace Platform

@@ -19,10 +19,11 @@ inline const wchar_t* Wide(const std::u16string& text) noexcept
     return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-/// Opens a file for this process alone. Null on failure.
-inline Handle OpenExclusively(const std::u16string& path, DWORD access, DWORD disposition) noexcept
+/// Opens a file. Null on failure.
+inline Handle OpenHandle(const std::u16string& path, DWORD access, DWORD sharing, DWORD disposition,
+                         DWORD attributes = FILE_ATTRIBUTE_NORMAL) noexcept
 {
-    HANDLE file = CreateFileW(Wide(path), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(Wide(path), access, sharing, nullptr, disposition, attributes, nullptr);
     return Handle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 

@@ -11,7 +11,7 @@ void FileViewDeleter::operator()(std::uint8_t* view) const noexcept
 
 FileView MapFile(const std::u16string& path) noexcept
 {
-    const Handle file = OpenExclusively(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+    const Handle file = OpenHandle(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size))
         return {};
