@@ -1,0 +1,4 @@
+#include "plugin/AboutBox.h"
+
+// There are no dialogs outside Windows.
+void ShowAboutBox(void* /*parentWindow*/) {}
