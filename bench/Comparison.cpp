@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
+
+#include <malloc.h>
 
 namespace {
 
@@ -24,13 +27,23 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024;
+}
+
 /// Prints the cases as a Markdown table.
 class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override
     {
-        std::printf("%d threads\n\n| %-40s | %8s | %-36s | %8s | %6s | %-11s |\n",
-                    KRTCore::AvailableThreads(), "case", "ms", "peer", "ms", "ratio", "at most");
+        std::printf("%d threads\n\n| %-40s | %10s | %-36s | %10s | %6s | %-11s |\n",
+                    KRTCore::AvailableThreads(), "case", "ours", "peer", "theirs", "ratio", "at most");
         std::puts("|---|--:|---|--:|--:|---|");
         return true;
     }
@@ -56,8 +69,9 @@ private:
         const double ours = run.counters.at("ours");
         const double theirs = run.counters.at("theirs");
         const double target = run.counters.at("target");
-        std::printf("| %-40s | %8.1f | %-36s | %8.1f | %6.2f | ", run.run_name.function_name.c_str(), ours,
-                    run.report_label.c_str(), theirs, ours / theirs);
+        const char* unit = run.counters.contains("memory") ? "MB" : "ms";
+        std::printf("| %-40s | %7.1f %s | %-36s | %7.1f %s | %6.2f | ", run.run_name.function_name.c_str(),
+                    ours, unit, run.report_label.c_str(), theirs, unit, ours / theirs);
         if (target > 0)
             std::printf("%-4.1f %-6s |\n", target, ours / theirs > target ? "missed" : "");
         else
@@ -87,6 +101,25 @@ void Compare(benchmark::State& state, KRTCore::FunctionRef<bool()> ours, Peer pe
     }
     state.SetLabel(peer.name);
     state.counters = {{"ours", Median(ourTimes)}, {"theirs", Median(theirTimes)}, {"target", peer.target}};
+}
+
+void ComparePeakMemory(benchmark::State& state, KRTCore::FunctionRef<bool()> ours, Peer peer, double bytes)
+{
+    constexpr double kMegabyte = 1e6;
+    std::vector<double> peaks;
+    while (state.KeepRunning()) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5"; // Lowers the peak to what is held now.
+        const double before = PeakResidentBytes();
+        if (!ours())
+            return state.SkipWithError("failed");
+        peaks.push_back(PeakResidentBytes() - before);
+    }
+    state.SetLabel(peer.name);
+    state.counters = {{"ours", Median(peaks) / kMegabyte},
+                      {"theirs", bytes / kMegabyte},
+                      {"target", peer.target},
+                      {"memory", 1}};
 }
 
 cv::Mat AsMat(const CDIBPtr& picture)

@@ -25,6 +25,9 @@ struct Peer {
 void Compare(benchmark::State& state, KRTCore::FunctionRef<bool()> ours, Peer peer,
              KRTCore::FunctionRef<void()> theirs);
 
+/// Reports how far `ours` raises the memory that the process holds, against a number of bytes.
+void ComparePeakMemory(benchmark::State& state, KRTCore::FunctionRef<bool()> ours, Peer peer, double bytes);
+
 /// The pixels of a contiguous bitmap as OpenCV sees them, without a copy.
 cv::Mat AsMat(const CDIBPtr& picture);
 
