@@ -198,12 +198,12 @@ TEST(UnsharpMask, ReportsEachStageInItsFifthAndStopsAtAnyCall)
 TEST(UnsharpFastPath, MatchesTheReferenceInPlaceOnAnyNumberOfThreads)
 {
     const std::pair<Size, float> cases[] = {
-        {{1, 1}, 4.0F}, {{5, 40}, 15.9F}, {kSize, 1.9F}, {{521, 64}, 4.0F}};
+        {{1, 1}, 4.0F}, {{5, 40}, 15.9F}, {kSize, 1.9F}, {{521, 64}, 5.0F}};
     for (const auto& [size, radius] : cases) {
         const UnsharpMaskSettings settings = {.radius = radius, .threshold = 2, .allowFastPath = true};
         const CDIBPtr source = Photo(PF_RGBA64, size);
         const CDIBPtr expected = ReferenceFastSharpen(source, settings);
-        for (const int threads : {1, 3, 24}) {
+        for (const int threads : {1, 3, 16}) {
             SCOPED_TRACE(testing::Message() << "width " << size.width << ", threads " << threads);
             const KRTCore::ThreadCountScope scope(threads);
             EXPECT_TRUE(SamePicture(Sharpen(source, settings), expected));
