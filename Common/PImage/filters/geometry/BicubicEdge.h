@@ -32,8 +32,7 @@ public:
                 total += weight;
             }
         }
-        // A hair's breadth before the far edge, all the clamped taps are a whole pixel away and weigh
-        // nothing.
+        // A hair's breadth before the far edge, no clamped tap is near enough to weigh anything.
         return total != 0 ? sum * (1 / total) : read(columns.pixels[kBaseTap], rows.pixels[kBaseTap]);
     }
 

@@ -6,8 +6,7 @@ class CCoordinateMap {
 public:
     virtual ~CCoordinateMap() = default;
 
-    /// Called once a run, before any row. False when the map cannot serve this canvas; the run then goes on
-    /// without it.
+    /// Called once a run, before any row. False lets the run go on without the map.
     [[nodiscard]] virtual bool Prepare(int canvasHeight, int canvasWidth) = 0;
 
     /// Writes the positions of `count` pixels, `step` columns apart, from (x, y) on: x and y for each, or

@@ -48,8 +48,7 @@ bool IsConvex(const Corners& corners)
            belowHalfTurn(bottom, left, p3.x > p0.x) && belowHalfTurn(left, top, p3.x < p0.x);
 }
 
-/// With three corners in a line there is no way back into the source. The whole coordinates tell that
-/// exactly.
+/// Three corners in a line leave no way back into the source. Whole coordinates tell that exactly.
 bool IsDegenerate(const Quadrilateral& points)
 {
     for (std::size_t k = 0; k < points.size(); ++k) {

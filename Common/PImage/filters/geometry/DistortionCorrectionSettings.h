@@ -8,8 +8,7 @@
 
 #include <array>
 
-/// What a lens has done to the picture. Any other value is Barrel with the fisheye's coarser steps of
-/// `amount`.
+/// The fault to correct. Any other value is Barrel with the fisheye's coarser steps of `amount`.
 enum class LensMode : int { Barrel = 0, Pincushion = 1, Fisheye = 2 };
 
 /// Factors for red, green and blue.

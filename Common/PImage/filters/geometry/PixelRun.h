@@ -6,8 +6,7 @@
 
 namespace geometry {
 
-/// Long enough to pay for setting up the vector loops, short enough for all stages to stay in the first
-/// cache.
+/// Long enough to pay for starting the vector loops, short enough for all stages to stay in the first cache.
 inline constexpr int kRunLength = 128;
 
 /// One value for each pixel of a run.
@@ -53,8 +52,7 @@ struct PixelRun {
     }
 };
 
-/// The mapping of whole runs for `Position map(Position outputPixel)`, which should hold its numbers by
-/// value.
+/// Maps whole runs with `Position map(Position outputPixel)`, which should hold its numbers by value.
 template <class Map>
 [[nodiscard]] auto PixelByPixel(const Map& map)
 {

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-/// The u that solves r = u + k u³. Of three real roots it is the middle one, which starts at 0 and grows with
-/// r.
+/// The u that solves r = u + k u³. Of three real roots it is the middle one, which grows with r from 0.
 [[nodiscard]] double SolveLensCubic(double k, double r);
 
 namespace geometry {

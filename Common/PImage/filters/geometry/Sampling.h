@@ -50,11 +50,9 @@ struct Sampling {
     /// A coordinate that has left the source becomes the output pixel's own, and nothing is filled.
     bool clampToOutputPosition = false;
     EdgeMode edgeMode = EdgeMode::Clamp;
-    /// Pixels just outside the source are plain fill, where EdgeMode::Fill would let the picture fade into
-    /// it.
+    /// Pixels just outside the source are plain fill, even with EdgeMode::Fill.
     bool hardOutline = false;
-    /// A bicubic sample away from the edges that would touch a transparent pixel is the nearest pixel
-    /// instead.
+    /// An interior bicubic sample that would touch a transparent pixel is the nearest pixel instead.
     bool skipTransparentTaps = false;
     /// Red and blue have positions of their own.
     bool perChannel = false;

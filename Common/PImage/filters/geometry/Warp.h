@@ -16,8 +16,7 @@ using Retouch = KRTCore::FunctionRef<void(const PixelRun& run)>;
 /// The pass of every geometric filter: map output pixels back into the source, test the range, sample.
 class Warp {
 public:
-    /// Writes the first `width` columns of `out`, which has the depth of `in`. ChooseSampler must know the
-    /// format.
+    /// For the first `width` columns of `out`, which has the depth of `in`: a format that has a sampler.
     Warp(const CDIBBits& in, const CDIBBits& out, int width, const Sampling& sampling);
 
     /// The rows from `first` up to `end`, with what they cost.
