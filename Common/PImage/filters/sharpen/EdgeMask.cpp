@@ -31,14 +31,14 @@ CDIBPtr BlurredGrey(const CDIBPtr& picture)
 }
 
 /// The length of the Sobel gradient along row b, which lies between a and c.
-template <class Sample>
+template <class Layout, class Sample = typename Layout::Sample>
 void MeasureRow(const Sample* a, const Sample* b, const Sample* c, Sample* __restrict out, int width)
 {
     for (int x = 1; x < width - 1; ++x) {
         // The squares outgrow 32 bits. Doubles hold them exactly, and vectorise.
         const double gx = (a[x - 1] + 2 * b[x - 1] + c[x - 1]) - (a[x + 1] + 2 * b[x + 1] + c[x + 1]);
         const double gy = (a[x - 1] + 2 * a[x] + a[x + 1]) - (c[x - 1] + 2 * c[x] + c[x + 1]);
-        out[x] = KRTCore::RoundHalfEven<Sample>(std::sqrt(static_cast<float>(gx * gx + gy * gy)));
+        out[x] = KRTCore::RoundHalfEvenUpTo<Layout::kMax>(std::sqrt(static_cast<float>(gx * gx + gy * gy)));
     }
     out[0] = out[width - 1] = 0;
 }
@@ -50,8 +50,7 @@ CDIBPtr MeasureEdges(const CDIBPtr& picture, const KRTCore::Progress& run)
         std::fill_n(out[0], in.Width(), 0);
         std::fill_n(out[lastRow], in.Width(), 0);
         const auto measureRow = [&](int y) {
-            KRTCore::Dispatch<MeasureRow<typename Layout::Sample>>(in[y - 1], in[y], in[y + 1], out[y],
-                                                                   in.Width());
+            KRTCore::Dispatch<MeasureRow<Layout>>(in[y - 1], in[y], in[y + 1], out[y], in.Width());
         };
         return KRTCore::ForEachRow({1, lastRow, in.Width()}, measureRow,
                                    StageReporter(Stage::EdgeMeasurement, run, in.Height()));

@@ -50,10 +50,10 @@ private:
     std::vector<double> m_ofLevel;
 };
 
-template <class Sample>
-Sample ToSample(double value)
+template <class Layout>
+typename Layout::Sample ToSample(double value)
 {
-    return KRTCore::RoundHalfEven<Sample>(static_cast<float>(value));
+    return KRTCore::RoundHalfEvenUpTo<Layout::kMax>(static_cast<float>(value));
 }
 
 /// The alpha is the same in both, so mixing it too changes nothing and lets the loop vectorise.
@@ -62,7 +62,7 @@ void MixRow(const Sample* source, const double* weights, Sample* __restrict resu
 {
     for (int x = 0; x < width; ++x, source += Layout::kChannels, result += Layout::kChannels) {
         for (int c = 0; c < Layout::kChannels; ++c)
-            result[c] = ToSample<Sample>(source[c] * (1 - weights[x]) + result[c] * weights[x]);
+            result[c] = ToSample<Layout>(source[c] * (1 - weights[x]) + result[c] * weights[x]);
     }
 }
 
@@ -70,7 +70,7 @@ template <class Layout, class Sample = typename Layout::Sample>
 void ShowRow(const double* weights, Sample* result, int width)
 {
     for (int x = 0; x < width; ++x, result += Layout::kChannels)
-        std::fill_n(result, Layout::kColourChannels, ToSample<Sample>(weights[x] * Layout::kMax));
+        std::fill_n(result, Layout::kColourChannels, ToSample<Layout>(weights[x] * Layout::kMax));
 }
 
 } // namespace

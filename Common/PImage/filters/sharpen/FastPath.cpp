@@ -29,7 +29,7 @@ void AddWeighted(const Sample* samples, int weight, int* __restrict sums, int co
 /// Rounds down. In double precision the quotient's whole part is exact, and the division vectorises.
 Sample Mean(int sum, int weight)
 {
-    return static_cast<Sample>(KRTCore::Truncate(static_cast<double>(sum) / weight));
+    return KRTCore::TruncateUpTo<Rgba64::kMax>(static_cast<double>(sum) / weight);
 }
 
 /// The blur along one axis. A tap weighs the square of its distance from the first place beyond the kernel,
