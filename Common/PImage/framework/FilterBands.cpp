@@ -4,6 +4,7 @@
 #include "Common/PImage/core/CDIBFactory.h"
 #include "Common/PImage/framework/FilterTable.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -77,7 +78,9 @@ CDIBPtr RunWholeSourceBands(CImageFilter& filter, const CDIBPtr& source, const C
         bandParams.firstRow = firstRowOf(band);
         bandParams.endRow = firstRowOf(band + 1);
     }
-    return RunJobs(filter, jobs) ? destination : nullptr;
+    // A band that answers with any other bitmap has left its rows unwritten.
+    const auto wroteItsRows = [&](const FilterBandJob& job) { return job.result == destination; };
+    return RunJobs(filter, jobs) && std::ranges::all_of(jobs, wroteItsRows) ? destination : nullptr;
 }
 
 /// Which rows each band owns, and which it is shown.

@@ -1,5 +1,6 @@
 #include "Common/KRTCore/Threads.h"
 #include "Common/PImage/core/Alpha.h"
+#include "Common/PImage/filters/convolve/CSobel.h"
 #include "Common/PImage/filters/stylise/CSolarize.h"
 #include "Common/PImage/framework/FilterFrame.h"
 #include "Common/PImage/framework/FilterTable.h"
@@ -13,10 +14,13 @@ namespace {
 
 const CSolarizeParams kSolarize({.threshold = 128});
 
-/// Runs `pass` on the calling thread. Its type id gives it solarizing filters as band workers.
+/// Runs `pass` on the calling thread. The workers of its other bands are filters of `type`.
 class Probe : public CImageFilter {
 public:
-    explicit Probe(FilterTraits traits) : CImageFilter((traits.type = FilterTypeId::Solarize, traits)) {}
+    explicit Probe(FilterTraits traits, FilterTypeId type = FilterTypeId::Solarize)
+        : CImageFilter((traits.type = type, traits))
+    {
+    }
 
     CDIBPtr RunBasic(const CDIBPtr& source, const CFilterParams* params) override
     {
@@ -87,8 +91,11 @@ TEST(Run, GivesTheLastRowsOfASharedDestinationToTheCallingThread)
 {
     for (const auto& [threads, height, firstRow] : {std::array{4, 100, 78}, {16, 20, 20}}) {
         const KRTCore::ThreadCountScope scope(threads);
-        Probe probe({.banding = Banding::WholeSource});
-        EXPECT_TRUE(probe.Run(NoisePicture(PF_BGR24, {5, height}), &kSolarize));
+        const CDIBPtr source = NoisePicture(PF_BGR24, {5, height});
+        Probe probe({.banding = Banding::WholeSource}, FilterTypeId::Sobel);
+        probe.pass = [](const CDIBPtr& whole, auto params) { return CSobel().RunBasic(whole, params); };
+
+        EXPECT_TRUE(SamePicture(probe.Run(source, &kSolarize), CSobel().RunBasic(source, &kSolarize)));
         EXPECT_EQ(probe.rows, std::pair(firstRow, height));
     }
 }
@@ -126,6 +133,10 @@ TEST(Run, IsEmptyWhenAnyStepFails)
         probe.pass = [](auto&&...) -> CDIBPtr { throw std::runtime_error("pass"); };
         EXPECT_FALSE(probe.Run(source, &kSolarize));
     }
+
+    // Workers that cannot be built, and workers that pass the shared destination by.
+    EXPECT_FALSE(Probe({.banding = Banding::OwnRows}, FilterTypeId::None).Run(source, &kSolarize));
+    EXPECT_FALSE(Probe({.banding = Banding::WholeSource}).Run(source, &kSolarize));
 
     Probe shrinking({.banding = Banding::OwnRows});
     shrinking.pass = [](const CDIBPtr& band, auto) { return NewDIBLike(band, {1, 1}); };
@@ -172,6 +183,36 @@ TEST(Run, TakesTheAcceleratedResultUnlessTheFilterFallsBack)
     EXPECT_EQ(Accelerated().Run(wide, &kSolarize), wide);
     EXPECT_TRUE(SamePicture(Accelerated().Run(PictureOf<Bgr24>(1, {{0, 0, 0}}), &kSolarize),
                             PictureOf<Bgr24>(1, {{255, 255, 255}})));
+}
+
+TEST(FilterCaches, LastFromRunToRunUntilCachingIsTurnedOff)
+{
+    struct Caching : Probe {
+        Caching() : Probe({}) {}
+        using Probe::GetCachedBlurredDIB, Probe::GetCachedHSLTable, Probe::HoldSource;
+    } filter;
+    const auto blur = [&] { return filter.GetCachedBlurredDIB(3.0F, BlurKernel::Tent, {}, nullptr, false); };
+    const auto buildsTable = [&] {
+        ProgressLog log;
+        return filter.GetCachedHSLTable(log.Listen()) && !log.calls.empty();
+    };
+
+    auto held = filter.HoldSource(NoisePicture(PF_BGR24, {9, 9}));
+    const CDIBPtr first = blur();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(buildsTable());
+
+    filter.EnableCaching(true);
+    EXPECT_EQ(blur(), first);
+    EXPECT_FALSE(buildsTable());
+
+    filter.EnableCaching(false);
+    EXPECT_NE(blur(), first);
+    EXPECT_TRUE(buildsTable());
+
+    held.reset();
+    filter.EnableCaching(false);
+    EXPECT_FALSE(blur());
 }
 
 TEST(RenderBand, RefusesADestinationThatCannotTakeTheWork)
