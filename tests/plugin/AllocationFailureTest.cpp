@@ -1,4 +1,6 @@
 #include "Common/KRTCore/Threads.h"
+#include "Common/PImage/filters/convolve/CSobel.h"
+#include "Common/PImage/filters/stylise/CSolarize.h"
 #include "host/MetadataList.h"
 #include "tests/plugin/ModuleFixture.h"
 
@@ -125,6 +127,31 @@ TEST_F(Starved, DecodeFails)
         };
         EXPECT_EQ(CodesWhenStarved(decode), (std::set{-1, -11}));
     }
+}
+
+TEST_F(Starved, BandedRunsFail)
+{
+    const CDIBPtr source = NoisePicture(PF_BGR24, {5, 30});
+    const CSolarizeParams settings;
+    EXPECT_EQ(CodesWhenStarved([&] { return CSolarize().Run(source, &settings) ? 0 : -1; }), std::set{-1});
+    EXPECT_EQ(CodesWhenStarved([&] { return CSobel().Run(source, &settings) ? 0 : -1; }), std::set{-1});
+}
+
+TEST_F(Starved, OnlyDeepBitmapsFallBackToChunksAndOnlyWhenAllowed)
+{
+    const auto getsChunks = [](bool allowed, int bitsPerPixel, Chunking chunking) {
+        CDIBFactory factory;
+        factory.SetAllowChunked(allowed);
+        const auto allocate = [&] {
+            const CDIBPtr bitmap = factory.GetDIB({3, 2, bitsPerPixel}, 0, chunking);
+            return bitmap && bitmap->IsChunked() ? 1 : 0;
+        };
+        return CodesWhenStarved(allocate).contains(1);
+    };
+    EXPECT_TRUE(getsChunks(true, 64, Chunking::AsFactoryAllows));
+    EXPECT_FALSE(getsChunks(false, 64, Chunking::AsFactoryAllows));
+    EXPECT_FALSE(getsChunks(true, 64, Chunking::Never));
+    EXPECT_FALSE(getsChunks(true, 24, Chunking::AsFactoryAllows));
 }
 
 TEST_F(Starved, InformationAndMetadataFail)
