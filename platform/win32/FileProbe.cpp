@@ -6,13 +6,8 @@ namespace Platform {
 
 bool IsMissingFromItsFolder(const std::u16string& path) noexcept
 {
-    HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_FILE_NOT_FOUND;
-
-    CloseHandle(file);
-    return false;
+    const Handle file = OpenHandle(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    return !file && GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 } // namespace Platform

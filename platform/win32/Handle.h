@@ -19,7 +19,7 @@ inline const wchar_t* Wide(const std::u16string& text) noexcept
     return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-/// Opens a file. Null on failure.
+/// Opens a file. Null on failure, and GetLastError then says why.
 inline Handle OpenHandle(const std::u16string& path, DWORD access, DWORD sharing, DWORD disposition,
                          DWORD attributes = FILE_ATTRIBUTE_NORMAL) noexcept
 {
