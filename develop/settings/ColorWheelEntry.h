@@ -4,9 +4,11 @@
 #include <span>
 
 struct ColorWheelEntry {
-    float value1 =
-        0.0F; ///< Compared as a point's coordinate is, like the next. The rest is compared exactly.
+    // Compared as a point's coordinates are.
+    float value1 = 0.0F;
     float value2 = 0.0F;
+
+    // Compared exactly.
     std::array<int, 6> ints = {};
     float value9 = 0.0F;
     float value10 = 0.0F;
