@@ -37,6 +37,12 @@ EdgeTaps<Weight> TapsAt(const Axis& axis, int line, const MeasureDistance& dista
     return taps;
 }
 
+/// Spares ApproxHypot its divisions. It approaches the true length from below; the margin is for rounding.
+bool IsSurelyShorter(Vector vector, float length)
+{
+    return vector.x * vector.x + vector.y * vector.y < 0.999F * length * length;
+}
+
 /// One thread's part in the pass.
 template <class Layout>
 class EdgeRefiner {
@@ -66,10 +72,18 @@ public:
 private:
     static constexpr int kLevel = (Layout::kMax + 1) / 256;
     static constexpr float kFaintest = kFaintEdge * kLevel / kFullSensitivity;
+    static constexpr float kRounding = kLevel == 1 ? 0.5F : 0; ///< 16-bit samples are truncated.
 
     [[nodiscard]] bool ShowsContrast(int sample, float threshold) const
     {
         return static_cast<float>(m_strip.Highest(sample) - m_strip.Lowest(sample)) > threshold;
+    }
+
+    [[nodiscard]] static float FaintEdgeFor(const Sample* pixel)
+    {
+        const auto level = [pixel](int channel) { return pixel[channel] / kLevel; };
+        return kFaintEdge * kLevel /
+               EdgeSensitivity(level(Layout::kRed), level(Layout::kGreen), level(Layout::kBlue));
     }
 
     void RefinePixel(const Taps& column, Sample* pixel) const
@@ -79,22 +93,22 @@ private:
             !ShowsContrast(first + 2, kFaintest))
             return;
 
-        const float faint = !m_colourWindow ? kFaintest
-                                            : kFaintEdge * kLevel /
-                                                  EdgeSensitivity(pixel[Layout::kRed] / kLevel,
-                                                                  pixel[Layout::kGreen] / kLevel,
-                                                                  pixel[Layout::kBlue] / kLevel);
+        const float faint = m_colourWindow ? FaintEdgeFor(pixel) : kFaintest;
         for (int channel = 0; channel < Layout::kColourChannels; ++channel) {
             if (!ShowsContrast(first + channel, faint))
                 continue;
             const float value = Refine(first + channel, column, pixel[channel], faint);
-            pixel[channel] = KRTCore::Truncate<Sample>(kLevel == 1 ? value + 0.5F : value);
+            pixel[channel] = KRTCore::Truncate<Sample>(value + kRounding);
         }
     }
 
     [[nodiscard]] float Refine(int sample, const Taps& column, float cubic, float faint) const
     {
         const Vector activities = m_strip.Activity(sample, column);
+        const auto highest = static_cast<float>(m_strip.Highest(sample));
+        if (IsSurelyShorter(activities, faint) && cubic <= highest) // Mere grain: most of a photograph.
+            return cubic;
+
         const float activity = ApproxHypot(activities.x, activities.y);
         float value = activity > faint ? TowardsLanczos(sample, column, cubic, activity, faint) : cubic;
 
@@ -109,7 +123,6 @@ private:
         }
 
         // A halo is taken back along a clean edge, and left to fine detail, whose gradients cancel.
-        const auto highest = static_cast<float>(m_strip.Highest(sample));
         if (value <= highest)
             return value;
         const float restraint =
