@@ -38,8 +38,7 @@ public:
           m_lists(count),
           m_ranges(count)
     {
-        constexpr std::int64_t kCostOfEntry = 16;
-        KRTCore::ForEachRow({0, count, kCostOfEntry * static_cast<std::int64_t>(room)}, [&](int position) {
+        KRTCore::ForEachRow({0, count, static_cast<std::int64_t>(room)}, [&](int position) {
             ResampleContrib<Weight>* entries = &m_entries[position * room];
             m_lists[position] = {entries, fill(position, entries)};
             m_ranges[position] = RangeOf(m_lists[position]);

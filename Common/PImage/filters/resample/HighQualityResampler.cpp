@@ -162,7 +162,8 @@ bool WindowedPass(PixelRows<const Layout> in, PixelRows<Layout> out, KRTCore::Ro
     const auto rowLists = WindowedLists<WeightFor<Layout>>({in.Height(), out.Height()});
     if (!SeparablePass<WindowedSums<Layout>>(in, out, columnLists, rowLists).Run(out.AllRows(), report))
         return false;
-    FillGaps(in, out, columnLists, rowLists);
+    if (out.Width() > in.Width() || out.Height() > in.Height())
+        FillGaps(in, out, columnLists, rowLists);
     return true;
 }
 
