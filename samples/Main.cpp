@@ -2,6 +2,7 @@
 #include "Common/Metadata/ChainItems.h"
 #include "Common/PImage/core/CDIBFactory.h"
 #include "Common/PImage/filters/resample/CResample.h"
+#include "samples/Gallery.h"
 #include "samples/Landscape.h"
 #include "samples/SampleProfile.h"
 #include "tests/support/Documents.h"
@@ -43,21 +44,37 @@ ZLDLib::Bytes MakeSample()
                         DescribeSample().get());
 }
 
+/// Nothing when a filter fails.
+ZLDLib::Bytes MakeGallery()
+{
+    const CDIBPtr sheet = PaintGallery();
+    return sheet ? MakeDocument({sheet, ResizeDIB(sheet, {240, 256})}) : ZLDLib::Bytes();
+}
+
+bool Save(const ZLDLib::Bytes& document, const char* path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(document.data()), std::ssize(document));
+    file.close();
+    return file.good();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zldsample FILE\n";
+    const bool gallery = argc == 3 && std::string_view(argv[1]) == "--gallery";
+    const char* path = argv[argc - 1];
+    if ((argc != 2 && !gallery) || path[0] == '-') {
+        std::cerr << "usage: zldsample [--gallery] FILE\n"
+                     "Writes a sample ZLD document: a landscape, or a sheet of every filter.\n";
         return 2;
     }
-    SetDIBFactory(std::make_shared<CDIBFactory>());
-    const ZLDLib::Bytes document = MakeSample();
 
-    std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(document.data()), std::ssize(document));
-    file.close();
-    if (!file)
-        std::cerr << "zldsample: cannot write " << argv[1] << '\n';
-    return file ? 0 : 1;
+    SetDIBFactory(std::make_shared<CDIBFactory>());
+    const ZLDLib::Bytes document = gallery ? MakeGallery() : MakeSample();
+    if (!document.empty() && Save(document, path))
+        return 0;
+    std::cerr << "zldsample: cannot make " << path << '\n';
+    return 1;
 }
