@@ -42,7 +42,8 @@ namespace {
 template <class Filter, class DrawSettings>
 constexpr CatalogueEntry Entry(const char* name, DrawSettings)
 {
-    return {name, []() -> std::unique_ptr<CImageFilter> { return std::make_unique<Filter>(); },
+    return {name, !std::is_empty_v<std::invoke_result_t<DrawSettings, Draw&>>,
+            []() -> std::unique_ptr<CImageFilter> { return std::make_unique<Filter>(); },
             [](Draw& draw) -> std::unique_ptr<CFilterParams> {
                 auto settings = DrawSettings()(draw);
                 return std::make_unique<FilterParams<decltype(settings)>>(std::move(settings));

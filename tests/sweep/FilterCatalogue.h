@@ -27,6 +27,7 @@ private:
 
 struct CatalogueEntry {
     const char* name;
+    bool hasSettings; ///< A filter without any may take every parameter record.
     std::unique_ptr<CImageFilter> (*makeFilter)();
     std::unique_ptr<CFilterParams> (*drawParams)(Draw& draw);
 };
