@@ -39,10 +39,7 @@ public:
 private:
     bool Decode(const Host::Image& image, Size size) const
     {
-        PageDecodeParams params = {};
-        params.width = size.width;
-        params.height = size.height;
-        params.mode = 1;
+        const PageDecodeParams params = Host::PageRequest(size.width, size.height);
         PageDecodeResult result = {};
         return m_module.PageDecode(image.get(), &params, &result) == IDP_OK &&
                !Host::Page(result.bitmap).Bytes().empty();

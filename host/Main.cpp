@@ -12,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kModeNearestRendition = 0;
-constexpr int kModeGivenItem = 1;
 
 void Check(int code, const std::string& action)
 {
@@ -68,11 +67,11 @@ int ShowProgress(void* /*user*/, int done, int total)
 
 Page DecodePage(const Module& module, DecodeImg* image, const Options& options, PageSize fullSize)
 {
-    PageDecodeParams params = {};
+    const auto [width, height] = options.size.value_or(fullSize);
+    PageDecodeParams params = PageRequest(width, height);
     params.page = options.item.value_or(0);
-    params.width = options.size.value_or(fullSize).width;
-    params.height = options.size.value_or(fullSize).height;
-    params.mode = options.size && !options.item ? kModeNearestRendition : kModeGivenItem;
+    if (options.size && !options.item)
+        params.mode = kModeNearestRendition;
     params.progress = ErrorStreamIsTerminal() ? ShowProgress : nullptr;
 
     PageDecodeResult result = {};

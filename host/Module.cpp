@@ -30,6 +30,16 @@ OpenImageParams InMemory(std::span<const std::uint8_t> document)
     return params;
 }
 
+PageDecodeParams PageRequest(int width, int height)
+{
+    constexpr int kModeGivenItem = 1;
+    PageDecodeParams params = {};
+    params.width = width;
+    params.height = height;
+    params.mode = kModeGivenItem;
+    return params;
+}
+
 Image Open(const Module& module, std::span<const std::uint8_t> document)
 {
     const OpenImageParams params = InMemory(document);

@@ -43,6 +43,9 @@ using Image = std::unique_ptr<DecodeImg, decltype(&IDP_CloseImage)>;
 /// The request to open a document that is wholly in memory, and is smaller than 4 GiB.
 [[nodiscard]] OpenImageParams InMemory(std::span<const std::uint8_t> document);
 
+/// The request for the main image at that size.
+[[nodiscard]] PageDecodeParams PageRequest(int width, int height);
+
 /// Null when the module refuses the document.
 [[nodiscard]] Image Open(const Module& module, std::span<const std::uint8_t> document);
 

@@ -15,10 +15,8 @@ struct Decoded {
 
 inline PageDecodeParams Request(Size size, int mode = 1, int page = 0)
 {
-    PageDecodeParams params = {};
+    PageDecodeParams params = Host::PageRequest(size.width, size.height);
     params.page = page;
-    params.width = size.width;
-    params.height = size.height;
     params.mode = mode;
     return params;
 }

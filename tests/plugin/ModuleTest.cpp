@@ -146,6 +146,19 @@ TEST_F(LoadedModule, DecodesEachKindOfPageAtAnySize)
     }
 }
 
+TEST_F(LoadedModule, DecodesTheSamePixelsInEveryBuild)
+{
+    std::uint64_t digest = 0;
+    for (const PixelFormat format : {PF_GREY8, PF_GREY16, PF_BGR24, PF_BGRA32, PF_RGBA64}) {
+        const Host::Image image = Open({PhotoPicture(format, {301, 200}), tiny});
+        for (const Size size : {Size{301, 200}, Size{97, 64}, Size{320, 211}}) {
+            for (const std::uint8_t byte : Decode(module, image, Request(size)).packed)
+                digest = digest * 31 + byte;
+        }
+    }
+    EXPECT_EQ(digest, 3664050185573888647U);
+}
+
 TEST_F(LoadedModule, StartsFromTheNearestRenditionInTheSearchingModes)
 {
     const std::vector<CDIBPtr> pictures = {
