@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dice dice({data, size}, true);
     const CatalogueEntry& entry =
         FilterCatalogue()[dice.Within(0, static_cast<int>(FilterCatalogue().size()) - 1)];
-    const PixelFormat format = kPixelFormats[dice.Within(0, static_cast<int>(kPixelFormats.size()) - 1)];
+    // The other formats are converted to these before most filters see them, which is slow.
+    const PixelFormat format = dice.Within(0, 15) == 15
+                                   ? kPixelFormats[dice.Within(0, 10)]
+                                   : dice.OneOf({PF_BGR24, PF_RGBA64, PF_BGRA32, PF_GREY8, PF_GREY16});
     const Size pictureSize = {dice.Within(1, 40), dice.Within(1, 40)};
 
     const CDIBPtr source = NoisePicture(format, pictureSize, dice.Within(0, 255));
