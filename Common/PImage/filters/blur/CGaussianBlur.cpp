@@ -12,15 +12,9 @@ namespace {
 
 constexpr float kReachPerRadius = 0.75F;
 
-/// From here on the tent's sums are so large that single precision would lose the picture in them.
-constexpr float kRadiusForDoublePrecision = 3864.0F;
-
-blur::Arithmetic TentArithmetic(const CDIBBits& in, const CDIBBits& out, float radius)
+/// Only contiguous colour is rounded. Evening that out would shift every other result by half a level.
+blur::Arithmetic TentArithmetic(const CDIBBits& in, const CDIBBits& out)
 {
-    if (radius >= kRadiusForDoublePrecision)
-        return blur::Arithmetic::DoubleRounded;
-
-    // Only contiguous colour is rounded. Evening that out would shift every other result by half a level.
     const bool colour = in.format == PF_BGR24 || in.format == PF_RGBA64;
     return colour && !in.chunks && !out.chunks ? blur::Arithmetic::SingleRounded
                                                : blur::Arithmetic::SingleTruncated;
@@ -63,7 +57,7 @@ bool CGaussianBlur::BlurTent(const CDIBBits& in, const CDIBBits& out, const CGau
     const blur::LineKernel kernel = {.halfWidth = halfWidth,
                                      .fraction = peak - static_cast<float>(halfWidth),
                                      .renormalise = params.renormaliseEdges,
-                                     .arithmetic = TentArithmetic(in, out, params.radius)};
+                                     .arithmetic = TentArithmetic(in, out)};
     return blur::RunPasses(in, out, kernel, params.progress);
 }
 

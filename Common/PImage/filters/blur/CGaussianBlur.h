@@ -17,6 +17,9 @@ using CGaussianBlurParams = FilterParams<GaussianBlurSettings>;
 ///
 /// 32-bit sources, and 64-bit ones unless `useGpu` is off, are left to the graphics card and fail without
 /// one. The processor leaves alpha as it is, and does not take grey sources that are held in chunks.
+///
+/// The triangle is exact at every radius. The tent sums in single precision, whose rounding shows once the
+/// radius is many times a side of the picture, and soonest with 16-bit samples.
 class CGaussianBlur final : public CImageFilter {
 public:
     static constexpr FilterTraits kTraits = {
@@ -26,7 +29,7 @@ public:
         .alphaHandling = AlphaHandling::FilterPlane,
     };
 
-    /// The processor refuses more. Up to here, double precision holds the sums of 16-bit samples exactly.
+    /// The processor refuses more. Up to here a double holds the triangle's sums exactly.
     static constexpr float kLargestRadius = 65536.0F;
 
     CGaussianBlur() : CImageFilter(kTraits) {}

@@ -24,10 +24,10 @@ Line SlowTent(const Line& line, const GaussianBlurSettings& settings, bool round
     const auto x = [&](int position) { return Extended(line, position); };
 
     const auto output = [&](int j, float sum) {
-        float weight = (2 * h + 1) * m + h * h;
+        float weight = (2 * h + 1) * m + int64_t{h} * h;
         if (settings.renormaliseEdges) {
-            const int e = h - j;
-            const int z = j + h - n;
+            const int64_t e = h - j;
+            const int64_t z = j + h - n;
             const int64_t left = e >= 1 ? static_cast<int64_t>(((e - 1) * e >> 1) + e * m) : 0;
             const int64_t right = z >= 0 ? static_cast<int64_t>((z * (z + 1) >> 1) + (z + 1) * m) : 0;
             sum -= left * x(0) + right * x(n - 1);
@@ -166,15 +166,18 @@ TEST(GaussianBlur, TruncatesChunkedColourAndRefusesChunkedGrey)
     EXPECT_FALSE(Blur(ChunkedCopy(NoisePicture(PF_GREY8, {20, 23}), 4), {3}));
 }
 
-TEST(GaussianBlur, AveragesThePictureUnderAHugeRadius)
+TEST(GaussianBlur, NoSumOverflowsUnderAHugeRadius)
 {
-    const CDIBPtr source = PictureOf<Grey16>(2, {65535, 65533, 45535, 45537});
-    for (const BlurKernel kernel : kKernels) {
-        EXPECT_TRUE(SamePicture(Blur(source, {CGaussianBlur::kLargestRadius, kernel}),
-                                FlatPicture<Grey16>({2, 2}, 55535)));
-        const CDIBPtr white = FlatPicture<Grey8>({3, 2}, 255);
-        EXPECT_TRUE(SamePicture(Blur(white, {5000, kernel}), white));
-    }
+    constexpr float kLargest = CGaussianBlur::kLargestRadius;
+    const CDIBPtr deep = PictureOf<Grey16>(2, {65535, 65533, 45535, 45537});
+    EXPECT_TRUE(
+        SamePicture(Blur(deep, {kLargest, BlurKernel::Triangle}), FlatPicture<Grey16>({2, 2}, 55535)));
+
+    // What lies beyond the ends of these lines passes 32 bits even in 8-bit samples.
+    const CDIBPtr bright = PictureOf<Grey8>(2, {200, 230, 210, 190});
+    ExpectSlowResult(bright, {5000, BlurKernel::Triangle});
+    for (const float radius : {5000.0F, kLargest})
+        ExpectSlowResult(bright, {radius, BlurKernel::Tent});
 }
 
 TEST(GaussianBlur, FailsForImpossibleRadiiAndWithoutAGraphicsCard)
