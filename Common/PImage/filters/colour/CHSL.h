@@ -11,9 +11,9 @@ struct HSLSettings {
 };
 using CHSLParams = FilterParams<HSLSettings>;
 
-/// Shifts hue, saturation and lightness. The object keeps its last source in those terms, so that trying
-/// other shifts on the same bitmap costs only the way back; whoever changes that bitmap's pixels clears the
-/// caches.
+/// Shifts hue, saturation and lightness. After a run without bands or conversion the object keeps its source
+/// in those terms, so that trying other shifts on the same bitmap costs only the way back; whoever changes
+/// that bitmap's pixels clears the caches.
 class CHSL final : public CImageFilter {
 public:
     static constexpr FilterTraits kTraits = {

@@ -17,8 +17,7 @@ struct Edge {
     Vector offset;   ///< Of the target pixel from that centre.
     Vector gradient; ///< Signed.
     float slope;     ///< The gradient's length.
-    float
-        activity; ///< The same without regard to signs. It exceeds the slope where the edge is no clean one.
+    float activity;  ///< The same without regard to signs: more than the slope unless the edge is clean.
 };
 
 /// Smooths along the edge and sharpens across it, and blends that into `base` the more, the stronger and

@@ -183,20 +183,23 @@ bool SuitsCubic(int sourceSize, int targetSize)
 }
 
 template <class Layout>
+bool HighQualityFirstPass(PixelRows<const Layout> in, PixelRows<Layout> out, const CResampleParams& params)
+{
+    if (SuitsCubic(in.Width(), out.Width()) && SuitsCubic(in.Height(), out.Height()))
+        return CubicPass(in, out, params.sharpness, params.progress.EachRow(kStepsPerRow * out.Height()));
+    return WindowedPass(in, out, params.progress.EachRow(out.Height()));
+}
+
+template <class Layout>
 bool RunPasses(PixelRows<const Layout> in, PixelRows<Layout> out, const CResampleParams& params)
 {
-    const KRTCore::Progress& progress = params.progress;
-    const int height = out.Height();
-    if (!SuitsCubic(in.Width(), out.Width()) || !SuitsCubic(in.Height(), height))
-        return WindowedPass(in, out, progress.EachRow(height));
-
-    const int steps = kStepsPerRow * height;
-    if (!CubicPass(in, out, params.sharpness, progress.EachRow(steps)))
+    if (!HighQualityFirstPass(in, out, params))
         return false;
+    const int height = out.Height();
     if (out.Width() < in.Width() || height < in.Height())
         return true;
     return HighQualityEdgePass(in, out, params, [&](int row) {
-        return progress.Report(height + (kStepsPerRow - 1) * (row + 1), steps);
+        return params.progress.Report(height + (kStepsPerRow - 1) * (row + 1), kStepsPerRow * height);
     });
 }
 

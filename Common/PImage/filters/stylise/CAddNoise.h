@@ -4,11 +4,10 @@
 #include "Common/PImage/framework/CImageFilter.h"
 
 struct AddNoiseSettings {
-    int amount = 0;    ///< About how many pixels in 1024 change, 1 to 1000.
-    int strength = 0;  ///< How far a channel may move, 1 to 255.
-    bool tint = false; ///< Also adds a random share of the tint colour.
-    bool nearTarget =
-        false; ///< The farther a pixel is from the target colour, the less likely it is to change.
+    int amount = 0;          ///< About how many pixels in 1024 change, 1 to 1000.
+    int strength = 0;        ///< How far a channel may move, 1 to 255.
+    bool tint = false;       ///< Also adds a random share of the tint colour.
+    bool nearTarget = false; ///< Pixels change the more rarely, the farther they are from the target colour.
     bool monochrome = false; ///< A changed pixel becomes a grey near its red channel.
     PackedColour tintColour = {};
     PackedColour targetColour = {};
