@@ -46,6 +46,12 @@ struct Progress {
         return [*this, total, offset](int row) { return Report(row + offset, total); };
     }
 
+    /// The same after rows 0, 10, 20 and so on.
+    [[nodiscard]] auto EveryTenthRow(int total, int offset = 0) const
+    {
+        return [report = EachRow(total, offset)](int row) { return row % 10 != 0 || report(row); };
+    }
+
     /// For the row loop: reports (percent, 100) after each of `count` rows that brings the caller's scale to
     /// a new whole percent.
     [[nodiscard]] auto RisingPercent(int count) const

@@ -137,11 +137,6 @@ CDIBPtr ConvertRows(const CDIBPtr& source, int depth, PaletteView palette, RowOr
     return out && ReadRows(source, order, report, writeRow) ? target : nullptr;
 }
 
-auto EveryTenthRow(const Progress& progress, int height)
-{
-    return [progress, height](int row) { return row % 10 != 0 || progress.Report(row, height); };
-}
-
 /// The source's own palette and indices at a depth that is no smaller.
 CDIBPtr Repack(const CDIBPtr& source, int depth, const Progress& progress)
 {
@@ -197,7 +192,7 @@ CDIBPtr ConvertToBGR24(const CDIBPtr& source, const Progress& progress)
 {
     if (!source || (!IsReadable(source) && source->GetFormat() != PF_BGRA32))
         return {};
-    return ConvertRows(source, 24, {}, RowOrder::Any, EveryTenthRow(progress, source->GetHeight()),
+    return ConvertRows(source, 24, {}, RowOrder::Any, progress.EveryTenthRow(source->GetHeight()),
                        [](RowReader& reader, int y, std::uint8_t* row) {
                            std::ranges::copy(reader.Colours(y), reinterpret_cast<Colour*>(row));
                        });
@@ -220,7 +215,7 @@ CDIBPtr ConvertToRGB555(const CDIBPtr& source, const Progress& progress)
 
 CDIBPtr ConvertToGrey1(const CDIBPtr& source, const Progress& progress)
 {
-    return IsReadable(source) ? DitherToGreys(source, 1, EveryTenthRow(progress, source->GetHeight()))
+    return IsReadable(source) ? DitherToGreys(source, 1, progress.EveryTenthRow(source->GetHeight()))
                               : nullptr;
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 using std::uint8_t;
 
-constexpr int kRowsPerReport = 10;
-
 /// All of a row but its first and last pixel.
 void SobelOfInner(const uint8_t* below, const uint8_t* row, const uint8_t* above, uint8_t* __restrict out,
                   int samples)
@@ -39,8 +37,7 @@ bool SobelEdges24(PixelRows<const Bgr24> in, PixelRows<Bgr24> out, KRTCore::Rows
                                         in.SamplesPerRow());
         out[y][0] = out[y][in.Width() - 1] = {};
     };
-    return KRTCore::ForEachRow(
-        rows, sobelRow, [&](int y) { return y % kRowsPerReport != 0 || progress.Report(y, in.Height()); });
+    return KRTCore::ForEachRow(rows, sobelRow, progress.EveryTenthRow(in.Height()));
 }
 
 } // namespace

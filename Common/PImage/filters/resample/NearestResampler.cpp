@@ -8,8 +8,6 @@
 namespace Resample {
 namespace {
 
-constexpr int kRowsPerReport = 10;
-
 int NearestLine(int position, int sourceSize, int targetSize)
 {
     const double ratio = static_cast<double>(sourceSize) / targetSize;
@@ -31,7 +29,7 @@ CDIBPtr ResampleNearestGrey(const CDIBPtr& source, Size size, const KRTCore::Pro
                 const Grey8::Pixel* from = in[NearestLine(y, in.Height(), size.height)];
                 std::ranges::transform(columns, out[y], [from](int x) { return from[x]; });
             },
-            [&](int y) { return y % kRowsPerReport != 0 || progress.Report(y + 1, size.height); });
+            progress.EveryTenthRow(size.height, 1));
     });
 }
 

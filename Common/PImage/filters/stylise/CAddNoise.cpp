@@ -84,8 +84,7 @@ bool FillUniformly(PixelRows<Bgr24> out, std::uint32_t seed, const KRTCore::Prog
             return Bgr24::Pixel{grey, grey, grey};
         });
     };
-    return KRTCore::ForEachRow(out.AllRows().InOrder(), fillRow,
-                               [&](int y) { return y % 10 != 0 || progress.Report(y, out.Height()); });
+    return KRTCore::ForEachRow(out.AllRows().InOrder(), fillRow, progress.EveryTenthRow(out.Height()));
 }
 
 } // namespace
