@@ -8,18 +8,30 @@
 #include <cfenv>
 #include <functional>
 
+#include <xmmintrin.h>
+
 namespace {
 
-/// Our pixels are exact only when arithmetic rounds to nearest, whatever the host's thread was doing.
-class NearestRoundingScope {
+/// Our pixels are exact only under the processor's default arithmetic, whatever the host's thread was using.
+/// The SSE state is saved apart: a host from another compiler sets it alone, and fegetround does not see it.
+class DefaultArithmeticScope {
 public:
-    NearestRoundingScope() { std::fesetround(FE_TONEAREST); }
-    ~NearestRoundingScope() { std::fesetround(m_hostMode); }
-    NearestRoundingScope(const NearestRoundingScope&) = delete;
-    NearestRoundingScope& operator=(const NearestRoundingScope&) = delete;
+    DefaultArithmeticScope()
+    {
+        std::fesetround(FE_TONEAREST);
+        _mm_setcsr(_MM_ROUND_NEAREST | _MM_MASK_MASK);
+    }
+    ~DefaultArithmeticScope()
+    {
+        std::fesetround(m_hostRounding);
+        _mm_setcsr(m_hostSseState);
+    }
+    DefaultArithmeticScope(const DefaultArithmeticScope&) = delete;
+    DefaultArithmeticScope& operator=(const DefaultArithmeticScope&) = delete;
 
 private:
-    int m_hostMode = std::fegetround();
+    int m_hostRounding = std::fegetround();
+    unsigned m_hostSseState = _mm_getcsr();
 };
 
 /// Runs `work` on what the pointers point to. A null pointer, and an exception of any type, give `Failure`.
@@ -110,7 +122,7 @@ int IDP_IsAutoRotated(DecodeImg* image) noexcept
 
 int IDP_PageDecode(DecodeImg* image, const PageDecodeParams* params, PageDecodeResult* result) noexcept
 {
-    const NearestRoundingScope rounding;
+    const DefaultArithmeticScope arithmetic;
     return Guarded(&DecodeImg::PageDecode, image, params, result);
 }
 

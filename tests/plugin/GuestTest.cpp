@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <thread>
 
+#include <xmmintrin.h>
+
 namespace {
 
 constexpr Size kPage = {400, 300};
@@ -79,6 +81,16 @@ TEST_F(LoadedModule, NeitherUsesNorChangesTheHostsRoundingMode)
     std::fesetround(FE_TONEAREST);
     EXPECT_EQ(mode, FE_UPWARD);
     EXPECT_TRUE(page.code == 0 && page.packed == expected.packed);
+
+    // As a host sets it that never uses the x87 unit. This one traps on every inexact result, too.
+    const unsigned usual = _mm_getcsr();
+    const unsigned hosts = _MM_ROUND_DOWN | _MM_FLUSH_ZERO_ON | (_MM_MASK_MASK & ~_MM_MASK_INEXACT);
+    _mm_setcsr(hosts);
+    const Decoded another = Decode(module, image, Request({47, 31}));
+    const unsigned state = _mm_getcsr();
+    _mm_setcsr(usual);
+    EXPECT_EQ(state, hosts);
+    EXPECT_TRUE(another.packed == expected.packed);
 }
 
 } // namespace
