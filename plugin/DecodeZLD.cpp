@@ -105,6 +105,7 @@ DecodeResultCode DecodeZLD::LoadOnce()
     m_imageInfo.formatCode = IDP_FORMAT_ZLD;
     m_imageInfo.pageCount = 1;
     Describe(m_imageInfo, *image, m_kinds.get());
+    m_mainImage = *image;
     m_items = std::move(items);
     return IDP_OK;
 }
@@ -125,13 +126,12 @@ DecodeResultCode DecodeZLD::GetPageInfo(int page, PageInfo& info) const
 {
     if (page != 0 || !HasItem(page))
         return IDP_FAILED;
-    const auto image = LoadZLD::GetItemImageInfo(m_items.front());
     Platform::MovableMemory kinds = CopyOfSupportedKinds();
-    if (!image || !kinds)
+    if (!kinds)
         return IDP_FAILED;
 
-    info.flags = kPageFlags | (image->channelCount == 4 ? kPageHasFourChannels : 0);
-    Describe(info, *image, kinds.release());
+    info.flags = kPageFlags | (m_mainImage.channelCount == 4 ? kPageHasFourChannels : 0);
+    Describe(info, m_mainImage, kinds.release());
     return IDP_OK;
 }
 

@@ -44,6 +44,7 @@ private:
     std::mutex m_mutex; // Guards loading, and handing out m_kinds.
     bool m_loadAttempted = false;
     std::vector<Item> m_items; // Empty until loaded.
+    ZLDLib::ItemImageInfo m_mainImage;
     ImageInfo m_imageInfo = {};
     Platform::MovableMemory m_kinds; // The block that m_imageInfo names, until the host has received it.
 };

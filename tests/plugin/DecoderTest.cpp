@@ -1,3 +1,4 @@
+#include "host/MetadataList.h"
 #include "plugin/DecodeZLD.h"
 #include "tests/plugin/ModuleFixture.h"
 
@@ -21,7 +22,19 @@ TEST(DecodeZLD, TellsWhyADocumentDoesNotLoad)
         ImageInfo info;
         EXPECT_EQ(decoder.GetImageInfo(info), first);
         EXPECT_EQ(decoder.GetImageInfo(info), second);
+
+        PageInfo page;
+        EXPECT_EQ(decoder.GetPageInfo(0, page), -1);
+        EXPECT_EQ(decoder.GetColorProfile({0, u"never written"}), -1);
     }
+}
+
+TEST(DecodeImg, SupportsNothingThatAFormatLeavesOut)
+{
+    const DecodeZLD decoder({});
+    Host::MetadataList list;
+    EXPECT_EQ(decoder.DecodeImg::GetColorProfile({}), -4);
+    EXPECT_EQ(decoder.DecodeImg::GetMetadataList(0, 0, nullptr, list), -4);
 }
 
 TEST(DecodeZLD, TakesSizeAndCallbackFromThe64BitExtension)

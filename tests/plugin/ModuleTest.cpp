@@ -19,7 +19,8 @@ CDIBPtr Hermite(const CDIBPtr& picture, Size size)
 {
     if (picture->GetSize() == size)
         return picture;
-    return Apply<CResample>(picture, CResampleParams({size.width, size.height, ResampleMethod::Hermite}));
+    const CResampleParams params({size.width, size.height, ResampleMethod::Hermite});
+    return CResample().Run(picture, &params);
 }
 
 std::vector<MD_Guid> KindsIn(const Host::MetadataList& list)
@@ -91,18 +92,22 @@ TEST_F(LoadedModule, RefusesNullHandlesAndRecords)
     PageInfo page;
     Host::MetadataList list;
     DecodeImg* handle = nullptr;
+    const OpenImageParams open = {};
+    int count = 0;
 
     for (const int code :
          {module.GetPlugInInfoW(nullptr), module.GetSupportedMetadata(IDP_FORMAT_ZLD, nullptr, nullptr),
-          module.GetImageInfo(nullptr, &info), module.GetImageInfo(image.get(), nullptr),
-          module.GetPageInfoW(nullptr, 0, &page), module.GetPageInfoW(image.get(), 0, nullptr),
-          module.IsAutoRotated(nullptr), module.PageDecode(nullptr, &request, &result),
-          module.PageDecode(image.get(), nullptr, &result), module.PageDecode(image.get(), &request, nullptr),
-          module.GetColorProfileW(image.get(), nullptr), module.GetColorProfileW(image.get(), &noPath),
+          module.GetSupportedMetadata(IDP_FORMAT_ZLD, &count, nullptr), module.GetImageInfo(nullptr, &info),
+          module.GetImageInfo(image.get(), nullptr), module.GetPageInfoW(nullptr, 0, &page),
+          module.GetPageInfoW(image.get(), 0, nullptr), module.IsAutoRotated(nullptr),
+          module.PageDecode(nullptr, &request, &result), module.PageDecode(image.get(), nullptr, &result),
+          module.PageDecode(image.get(), &request, nullptr), module.GetColorProfileW(image.get(), nullptr),
+          module.GetColorProfileW(image.get(), &noPath),
           module.GetMetadataList(nullptr, 0, 0, nullptr, &list),
           module.GetMetadataList(image.get(), 0, 0, nullptr, nullptr)})
         EXPECT_EQ(code, -1);
     EXPECT_EQ(module.OpenImageW(nullptr, &handle), -6);
+    EXPECT_EQ(module.OpenImageW(&open, nullptr), -6);
     EXPECT_EQ(module.CloseImage(nullptr), 0);
     EXPECT_EQ(module.IsAutoRotated(image.get()), -4);
 }
@@ -132,8 +137,9 @@ TEST_F(LoadedModule, ReportsTheMainImageAndHandsOverItsKindBlocks)
 
 TEST_F(LoadedModule, DecodesEachKindOfPageAtAnySize)
 {
-    for (const PixelFormat format : {PF_GREY8, PF_BGR24, PF_BGRA32, PF_RGBA64}) {
-        const CDIBPtr picture = PhotoPicture(format, {61, 40});
+    for (const PixelFormat format :
+         {PF_GREY1, PF_GREY4, PF_GREY8, PF_GREY16, PF_RGB555, PF_BGR24, PF_BGRA32, PF_RGBA64}) {
+        const CDIBPtr picture = NoisePicture(format, {61, 40});
         const CDIBPtr stored = picture->HasAlpha() ? PremultiplyAlpha(picture) : picture;
         const CDIBPtr shown = format == PF_BGRA32 ? ConvertDIB(stored, PF_BGR24) : stored;
         const Host::Image image = Open({picture, tiny});

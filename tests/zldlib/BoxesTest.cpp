@@ -219,6 +219,10 @@ TEST(Boxes, SettleWhichOfTwoRecordsForAnItemCounts)
         ParseAs<IREF>("00000000", Boxed("dimg", "0004 0001 0001") + Boxed("thmb", "0005 0002 0003 0002") +
                                       Boxed("dimg", "0005 0001 0009"));
     EXPECT_EQ(iref->GetReferences(5), (std::vector<std::uint32_t>{3, 2}));
+    for (const std::uint8_t otherVersion : {1, 2}) {
+        iref->version = otherVersion;
+        EXPECT_TRUE(iref->GetReferences(5).empty());
+    }
 
     const auto iprp = ParseAs<IPRP>(
         "00000008 'ipco'", Boxed("ipma", "00000000 00000002  0005 01 01  0006 01 82") + Boxed("what", "") +
@@ -275,16 +279,26 @@ TEST(Boxes, RefuseToWriteANumberTooLargeForTheirVersion)
     const auto iloc = std::make_shared<ILOC>();
     iloc->lengthSize = 4;
     iloc->AddItem({.extents = {{.length = 0x1'0000'0000}}});
+    const auto overwide = std::make_shared<ILOC>();
+    overwide->offsetSize = 16;
     const auto ipma = [](IPMA::Entry entry) { return std::make_shared<IPMA>(std::vector{std::move(entry)}); };
 
     const BoxPtr boxes[] = {pitm,
                             iloc,
+                            overwide,
                             std::make_shared<INFE>(INFE::Entry{0x1'0000}),
                             ipma({0x1'0000, {}}),
                             ipma({1, {{0x80, false}}}),
                             ipma({1, std::vector<IPMA::Association>(256)})};
     for (const BoxPtr& box : boxes)
         EXPECT_EQ(ErrorOf([&] { return Written(box); }), "INVALID_VALUE") << box->GetType();
+
+    const auto mebibyte = std::make_shared<IDAT>();
+    mebibyte->data.resize(1 << 20);
+    IPCO huge;
+    for (int i = 0; i < 4096; ++i)
+        huge.AddChild(mebibyte);
+    EXPECT_EQ(ErrorOf([&] { return huge.GetSize(); }), "INVALID_VALUE");
 }
 
 } // namespace

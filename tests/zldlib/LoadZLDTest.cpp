@@ -3,6 +3,8 @@
 #include "tests/support/Checks.h"
 #include "tests/support/Documents.h"
 #include "tests/zldlib/HandMade.h"
+#include "zldlib/BoxTree.h"
+#include "zldlib/boxes/SingleItemTypeReferenceBox.h"
 
 using namespace ZLDLib;
 
@@ -138,6 +140,7 @@ TEST(LoadZLD, NamesTheRuleThatADocumentBreaks)
         {{.iloc = "", .ipma = ""}, "ILOC_NOT_FOUND"},
         {{.iloc = Boxed("iloc", "00000000 44 00 0000")}, "EMPTY_ILOC"},
         {{.iloc = Iloc("0000")}, "EMPTY_ITEM_EXTENTS"},
+        {{.iloc = Boxed("iloc", "00000000 00 00 0001 0002 0000 0001")}, "EMPTY_ITEM_EXTENTS"},
         {{.iloc = Iloc("0002" + std::string(64, '0'))}, "INVALID_ITEM_EXTENT_NUMBER"},
         {{.iloc = Boxed("iloc", "00000000 00 00 0001 0007 0000 FFFF")}, "INVALID_ITEM_EXTENT_NUMBER"},
         {{.iloc = Iloc("0001 0000000000000001 0000000000000031")}, "INVALID_ITEM_EXTENT_LOCATION"},
@@ -146,12 +149,26 @@ TEST(LoadZLD, NamesTheRuleThatADocumentBreaks)
         {{.iloc = Iloc("0001 0000000000000000 0000000000000000")}, "EMPTY_ITEM_DATA"},
         {{.ipma = ""}, "EMPTY_IPMA"},
         {{.ipma = Ipma("00")}, "EMPTY_ASSOCIATIONS"},
+        {{.ipma = Boxed("ipma", "00000000 00000000")}, "EMPTY_ASSOCIATIONS"},
         {{.ipma = Ipma("01 00")}, "INVALID_ASSOCIATION_INDEX"},
         {{.ipma = Ipma("01 07")}, "INVALID_ASSOCIATION_INDEX"},
         {{.ipma = Ipma("01 82")}, "UNKNOWN_REQUIRED_PROPERTY"},
     };
     for (int number = 0; const auto& test : cases)
         EXPECT_EQ(ErrorOf([&] { return test.first.Load(); }), test.second) << "case " << number++;
+}
+
+TEST(LoadZLD, DoesNotTakeAReferenceForTheBoxWhoseTypeItBears)
+{
+    using Reference = Boxes::SingleItemTypeReferenceBox<std::uint16_t>;
+    for (const char* type : {"ftyp", "hdlr", "lein"}) {
+        Reference impostor(type);
+        EXPECT_EQ(ErrorOf([&] { CreateBox(type)->onRead(impostor); }), "UNKNOWN_BOX_TYPE") << type;
+    }
+    for (const char* type : {"pixi", "ispe"}) {
+        const Boxes::BoxPtr properties[] = {std::make_shared<Reference>(type)};
+        EXPECT_FALSE(LoadZLD::GetItemImageInfo({.type = ItemType::LZWE, .properties = properties})) << type;
+    }
 }
 
 TEST(LoadZLD, RefusesADocumentThatIsCutShortAnywhere)
