@@ -1,7 +1,7 @@
 #include "Common/PImage/filters/denoise/PyramidDenoise.h"
 
-#include "Common/PImage/core/Render.h"
-#include "Common/PImage/core/YCbCr.h"
+#include "Common/PImage/core/CDIBFactory.h"
+#include "Common/PImage/core/YCbCrPlanes.h"
 #include "Common/PImage/filters/denoise/CLaplacianPyramid.h"
 #include "Common/PImage/filters/denoise/Coring.h"
 #include "Common/PImage/filters/denoise/MedianBlend.h"
@@ -46,52 +46,6 @@ CDIBPtr SmoothLevel(CDIBPtr plane, int index, const NoiseLevelSettings& level,
                            progress);
 }
 
-/// Y, Cb and Cr.
-using Planes = std::array<CDIBPtr, 3>;
-
-/// Runs `convert(pixels, y, cb, cr, width)` on every row of a picture and its planes.
-template <class Layout, class Plane, class Convert>
-bool ConvertRows(const CDIBPtr& picture, const Planes& planes, const KRTCore::Progress& progress,
-                 const Convert& convert)
-{
-    const auto lock = [](const CDIBPtr& bitmap) { return bitmap ? bitmap->LockBits() : std::nullopt; };
-    const std::optional<CDIBBits> bits[] = {lock(picture), lock(planes[0]), lock(planes[1]), lock(planes[2])};
-    if (!std::ranges::all_of(bits, &std::optional<CDIBBits>::has_value))
-        return false;
-
-    const PixelRows<Layout> pixels(*bits[0]);
-    const PixelRows<Plane> luma(*bits[1]), cb(*bits[2]), cr(*bits[3]);
-    return KRTCore::ForEachRow(
-        pixels.AllRows(), [&](int y) { convert(pixels[y], luma[y], cb[y], cr[y], pixels.Width()); },
-        progress.PercentAfterEachRow(pixels.Height()));
-}
-
-template <class Layout>
-CDIBPtr DenoiseAsPlanes(const CDIBPtr& source, const NoiseLevels& luminance, const NoiseLevels& colour,
-                        bool inPlace, const KRTCore::Progress& progress)
-{
-    using Plane = std::conditional_t<Layout::kMax == Grey8::kMax, Grey8, Grey16>;
-    const auto fifth = [&](int index) { return progress.Stage(index * 0.2, (index + 1) * 0.2); };
-
-    Planes planes;
-    std::ranges::generate(planes, [&] { return NewDIB(source->GetSize(), Plane::kFormat); });
-    if (!ConvertRows<const Layout, Plane>(source, planes, fifth(0), RGBRowToYCbCr<Layout>))
-        return {};
-
-    for (int i = 0; i < std::ssize(planes); ++i) {
-        planes[i] = PyramidDenoisePlane(planes[i], i == 0 ? luminance : colour, true, fifth(1 + i));
-        if (!planes[i])
-            return {};
-    }
-
-    const CDIBPtr result = inPlace ? source : NewDIBLike(source);
-    const auto merge = [inPlace](auto* pixels, auto* luma, auto* cb, auto* cr, int width) {
-        YCbCrRowToRGB<Layout>(luma, cb, cr, pixels, width,
-                              inPlace ? FourthChannel::Keep : FourthChannel::Zero);
-    };
-    return ConvertRows<Layout, const Plane>(result, planes, fifth(4), merge) ? result : nullptr;
-}
-
 } // namespace
 
 CDIBPtr PyramidDenoisePlane(const CDIBPtr& plane, const NoiseLevels& levels, bool inPlace,
@@ -128,9 +82,21 @@ CDIBPtr PyramidDenoisePlane(const CDIBPtr& plane, const NoiseLevels& levels, boo
 CDIBPtr PyramidDenoiseColor(const CDIBPtr& source, const NoiseLevels& luminance, const NoiseLevels& colour,
                             bool inPlace, const KRTCore::Progress& progress)
 {
-    return VisitLayout<Bgr24, Rgba64>(source->GetFormat(), [&]<class Layout>(Layout) {
-        return DenoiseAsPlanes<Layout>(source, luminance, colour, inPlace, progress);
-    });
+    const auto fifth = [&](int index) { return progress.Stage(index * 0.2, (index + 1) * 0.2); };
+    const auto denoise = [&](CDIBPtr& plane, const NoiseLevels& levels, int stage) {
+        plane = PyramidDenoisePlane(plane, levels, true, fifth(stage));
+        return plane != nullptr;
+    };
+
+    const int height = source->GetHeight();
+    YCbCrPlanes planes = SplitIntoPlanes(source, fifth(0).PercentAfterEachRow(height));
+    if (!planes.y || !denoise(planes.y, luminance, 1) || !denoise(planes.cb, colour, 2) ||
+        !denoise(planes.cr, colour, 3))
+        return {};
+
+    const CDIBPtr result = inPlace ? source : NewDIBLike(source);
+    const FourthChannel fourth = inPlace ? FourthChannel::Keep : FourthChannel::Zero;
+    return MergePlanes(planes, result, fourth, fifth(4).PercentAfterEachRow(height)) ? result : nullptr;
 }
 
 } // namespace denoise

@@ -12,7 +12,7 @@ namespace denoise {
 [[nodiscard]] CDIBPtr PyramidDenoisePlane(const CDIBPtr& plane, const NoiseLevels& levels, bool inPlace,
                                           const KRTCore::Progress& progress);
 
-/// For 24-bit and 64-bit colour, as three planes: Y by the first levels, Cb and Cr by the second.
+/// For colour, as three planes: Y by the first levels, Cb and Cr by the second.
 [[nodiscard]] CDIBPtr PyramidDenoiseColor(const CDIBPtr& source, const NoiseLevels& luminance,
                                           const NoiseLevels& colour, bool inPlace,
                                           const KRTCore::Progress& progress);

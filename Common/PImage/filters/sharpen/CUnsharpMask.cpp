@@ -58,7 +58,8 @@ CDIBPtr CUnsharpMask::PrepareLuma(const CDIBPtr& source, float radius, const KRT
     if (m_lumaSource.lock() != source || !IsBlurCached(radius, kUseGpu)) {
         ForgetLuma();
         if (!grey)
-            m_planes = sharpen::SplitIntoPlanes(source, run);
+            m_planes = SplitIntoPlanes(
+                source, sharpen::StageReporter(sharpen::Stage::Planes, run, source->GetHeight()));
         m_lumaSource = source;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Common/PImage/core/YCbCrPlanes.h"
 #include "Common/PImage/filters/sharpen/CUnsharpMaskParams.h"
 #include "Common/PImage/filters/sharpen/EdgeMask.h"
-#include "Common/PImage/filters/sharpen/LuminancePlanes.h"
 #include "Common/PImage/framework/CImageFilter.h"
 
 /// Sharpens by pushing the luminance away from its blur. Masks of the develop settings may vary the amount,
@@ -34,6 +34,6 @@ private:
     void ForgetLuma();
 
     std::weak_ptr<CDIB> m_lumaSource; ///< What the planes and the cached blur were made from.
-    sharpen::LuminancePlanes m_planes;
+    YCbCrPlanes m_planes;
     sharpen::EdgeMask m_edgeMask;
 };

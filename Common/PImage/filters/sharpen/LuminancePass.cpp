@@ -58,7 +58,7 @@ bool SharpenGrey(const LumaSharpener<Layout>& sharpen, PixelRows<Layout> out, KR
 }
 
 template <class Layout>
-bool SharpenColour(const LumaSharpener<PlaneOf<Layout>>& sharpen, const LuminancePlanes& planes,
+bool SharpenColour(const LumaSharpener<PlaneOf<Layout>>& sharpen, const YCbCrPlanes& planes,
                    const SelectiveMasks& masks, PixelRows<const Layout> source, const Rect& area,
                    PixelRows<Layout> out, KRTCore::RowReporter report)
 {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Common/PImage/core/YCbCrPlanes.h"
 #include "Common/PImage/filters/sharpen/CUnsharpMaskParams.h"
-#include "Common/PImage/filters/sharpen/LuminancePlanes.h"
 
 namespace sharpen {
 
 /// A source, and what has been prepared of it.
 struct LuminanceInput {
     CDIBPtr source;
-    LuminancePlanes planes; ///< Empty for a grey source, which is its own luminance.
-    CDIBPtr blurred;        ///< The blur of the luminance.
+    YCbCrPlanes planes; ///< Empty for a grey source, which is its own luminance.
+    CDIBPtr blurred;    ///< The blur of the luminance.
 };
 
 /// Fills the result, which has the area's size and may be the source, with that area of the source sharpened.

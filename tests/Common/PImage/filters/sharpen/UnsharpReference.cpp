@@ -1,7 +1,7 @@
 #include "tests/Common/PImage/filters/sharpen/UnsharpReference.h"
 
 #include "Common/PImage/core/ConvertDIB.h"
-#include "Common/PImage/core/YCbCr.h"
+#include "Common/PImage/core/YCbCrPlanes.h"
 #include "Common/PImage/filters/blur/CGaussianBlur.h"
 #include "tests/support/Pictures.h"
 
@@ -77,7 +77,7 @@ CDIBPtr WithLuminanceChanged(const CDIBPtr& source, const std::function<void(con
 {
     CDIBPtr result = CloneDIB(source);
     const bool colour = VisitLayout<Bgr24, Bgra32, Rgba64>(source->GetFormat(), [&]<class Layout>(Layout) {
-        using Plane = std::conditional_t<Layout::kMax == 255, Grey8, Grey16>;
+        using Plane = PlaneOf<Layout>;
         const CDIBBits bits = result->LockBits().value();
         const PixelRows<Layout> pixels(bits);
         const CDIBPtr luma = NewDIB(source->GetSize(), Plane::kFormat);
