@@ -17,7 +17,8 @@ using CPyramidNoiseRemovalParams = FilterParams<PyramidNoiseRemovalSettings>;
 
 /// Removes noise of every grain size, level by level in a Laplacian pyramid. The source must be at least 9
 /// pixels wide and high; below an eighth of full size it is returned as it is. Without automatic conversion
-/// the filter also takes 64-bit colour, 8-bit and 16-bit grey, and 8-bit indices.
+/// the filter also takes 64-bit colour, 8-bit and 16-bit grey, and 8-bit indices. A level that asks for more
+/// than 256 passes of the range filter fails the run.
 class CPyramidNoiseRemoval final : public CImageFilter {
 public:
     static constexpr FilterTraits kTraits = {

@@ -372,6 +372,18 @@ TEST(PyramidNoiseRemoval, ProgressRisesThroughItsRangeAndEveryStepCanBeCancelled
     }
 }
 
+TEST(PyramidNoiseRemoval, BuildingTakesAQuarterOfTheProgressAndEachLevelAQuarterOfTheRest)
+{
+    ProgressLog log;
+    ASSERT_TRUE(Denoise(NoisePicture(PF_GREY8, {9, 9}), kDefaults, false, log.Listen()));
+    std::vector<int> percents;
+    for (const auto& [done, total] : log.calls) {
+        if (done >= 25 && (percents.empty() || done != percents.back()))
+            percents.push_back(done);
+    }
+    EXPECT_EQ(percents, (std::vector{25, 43, 62, 81}));
+}
+
 TEST(PyramidNoiseRemoval, ThreadsDoNotChangeTheResult)
 {
     const CDIBPtr source = PhotoPicture(PF_GREY8, {401, 335});

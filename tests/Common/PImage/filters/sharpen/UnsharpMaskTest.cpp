@@ -227,6 +227,18 @@ TEST(UnsharpFastPath, IsTakenOnlyUnderItsConditions)
     EXPECT_FALSE(Sharpen(source, {.amount = 0, .allowFastPath = true}));
 }
 
+TEST(UnsharpFastPath, ReportsEveryHundredthRowAndCanBeCancelled)
+{
+    const CDIBPtr source = Photo(PF_RGBA64, {2, 256});
+    CUnsharpMask filter;
+    EXPECT_EQ(PercentsOfRun(filter, source, {.allowFastPath = true}), (std::vector{40, 47, 55}));
+
+    ProgressLog log = {.cancelAtCall = 2};
+    CUnsharpMaskParams params({.allowFastPath = true});
+    params.progress = log.Listen();
+    EXPECT_FALSE(filter.Run(source, &params));
+}
+
 TEST(UnsharpSelectiveArea, GivesThatPartOfTheWholeResultWithItsAlpha)
 {
     const Rect part = {7, 3, 30, 21};
