@@ -19,7 +19,7 @@ const std::map<std::string_view, std::uint64_t> kDigests = {
     {"Convolve", 6967511386432998057U},
     {"Crop", 13550864534649569608U},
     {"Crosshatch", 14495723325168304821U},
-    {"DistortionCorrection", 12608269301611722238U},
+    {"DistortionCorrection", 6251237371612264828U},
     {"EdgeDetect", 8572256099027015387U},
     {"Emboss", 13306554315370052647U},
     {"FreeAngleRotate", 7803658668689578468U},

@@ -31,6 +31,7 @@ std::optional<BicubicEdge> BicubicEdge::Around(const PixelRun& run, int n, Size 
 {
     BicubicEdge edge;
     edge.m_edgeMode = sampling.edgeMode;
+    edge.m_perChannel = sampling.perChannel;
     for (int plane = 0; plane < run.planeCount; ++plane) {
         const Position position = run.planes[plane][n];
         const Point base = BasePixel(position, sampling, hasAlpha);

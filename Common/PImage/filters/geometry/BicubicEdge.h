@@ -25,8 +25,11 @@ public:
         float total = 0;
         for (int k = 0; k < kCubicTaps; ++k) {
             for (int m = 0; m < kCubicTaps; ++m) {
-                const bool filled = m_edgeMode == EdgeMode::Fill && (m_strayRows[k] || m_strayColumns[m]);
-                const int column = columns.pixels[m_strayColumns[m] ? kBaseTap : m];
+                const bool strays = m_strayRows[k] || m_strayColumns[m];
+                const bool filled = strays && m_edgeMode == EdgeMode::Fill;
+                // Read per channel, a stray row gives up its columns too.
+                const bool takesBaseColumn = m_perChannel ? strays : m_strayColumns[m];
+                const int column = columns.pixels[takesBaseColumn ? kBaseTap : m];
                 const float weight = columns.weights[m] * rows.weights[k];
                 sum += weight * (filled ? fill : read(column, rows.pixels[k]));
                 total += weight;
@@ -51,6 +54,7 @@ private:
     void Place(int plane, Position position, Point base, Size source);
 
     EdgeMode m_edgeMode = EdgeMode::Clamp;
+    bool m_perChannel = false;
     std::array<PlaneTaps, kPlanes> m_planes = {};
     // A tap that has left the source in one plane has done so in all, or the edge would get a coloured seam.
     std::array<bool, kCubicTaps> m_strayColumns = {};

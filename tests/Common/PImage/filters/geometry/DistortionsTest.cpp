@@ -32,6 +32,20 @@ TEST(Swirl, TurnsTheDiscAndLeavesTheRest)
     EXPECT_EQ(AddressAt(sideways, 30, 12), (Point{53, 12}));
 }
 
+TEST(Swirl, FillsOrClampsWhatStraysAndReportsEachRow)
+{
+    // About the first pixel, (10, 10) is turned by nearly half a turn and leaves on both axes.
+    CSwirlParams params({0, 0, 1000, 200, 1, true, true, false, kFill});
+    EXPECT_EQ(AddressAt(Apply<CSwirl>(AddressPicture(kSize), params), 10, 10), kFilled);
+    params.clampToOutputPosition = true;
+    EXPECT_EQ(AddressAt(Apply<CSwirl>(AddressPicture(kSize), params), 10, 10), (Point{10, 10}));
+
+    ProgressLog log;
+    params.progress = log.Listen();
+    EXPECT_TRUE(CSwirl().RunBasic(AddressPicture({4, 3}), &params));
+    EXPECT_EQ(log.calls, (std::vector<ProgressLog::Call>{{0, 3}, {1, 3}, {2, 3}}));
+}
+
 TEST(Bulge, MagnifiesOrPinchesAndFillsOrClampsWhatStrays)
 {
     const CDIBPtr bulged = Distort<CBulge>(BulgeSettings{405, 500, 400, 200, true, true});
@@ -65,6 +79,9 @@ TEST(Ripple, MovesAndShadesByTheDistance)
     EXPECT_EQ(PixelAt<Bgr24>(rippled, 55, 35), (Bgr24::Pixel{53 + 12, 34 + 12, 100 + 12}));
     EXPECT_EQ(PixelAt<Bgr24>(rippled, 97, 50), (Bgr24::Pixel{99 - 18, 51 - 18, 100 - 18}));
     EXPECT_EQ(PixelAt<Bgr24>(rippled, 40, 30), (Bgr24::Pixel{40, 30, 100}));
+
+    EXPECT_TRUE(SamePicture(Distort<CRipple>(RippleSettings{2000, -1, 0, 0, 900, true, true}),
+                            Distort<CRipple>(RippleSettings{1000, 0, 1, 1, 100, true, true})));
 }
 
 TEST(RadialWaves, MoveAndShadeByTheAngleButLeaveAlphaAndTheFill)

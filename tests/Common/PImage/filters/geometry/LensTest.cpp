@@ -169,6 +169,41 @@ TEST(Lens, RoundsSamplesDownAndFillsWhereThereIsNoPosition)
     EXPECT_TRUE(SamePicture(Correct(ramp, settings), FlatPicture<Grey8>({12, 1}, 99)));
 }
 
+TEST(Lens, WeighsInQuartersOnlyWithoutAlphaAndWithoutChannelPositions)
+{
+    TestMap map;
+    map.place = [](double x, double y, int) { return Position{x + 0.335, y}; };
+    const auto firstBlue = [&]<class Layout>(Layout, bool perChannel) {
+        map.perChannel = perChannel;
+        const CDIBPtr step =
+            PaintPicture<Layout>({2, 1}, [](int x, int) { return MakePixel<Layout>(0, 0, 250 * x); });
+        const Settings settings = {.interpolation = Bilinear,
+                                   .useCoordinateMap = true,
+                                   .perChannelCoordinates = perChannel,
+                                   .coordinateMap = &map};
+        return PixelAt<Layout>(Correct(step, settings), 0, 0).b;
+    };
+    EXPECT_EQ(firstBlue(Bgr24{}, false), 62);
+    EXPECT_EQ(firstBlue(Bgr24{}, true), 83);
+    EXPECT_EQ(firstBlue(Bgra32{}, false), 83);
+}
+
+TEST(Lens, CountsItsRowsAndUsesADestinationUnlessItOnlyCopies)
+{
+    const CDIBPtr source = NoisePicture(PF_BGR24, {4, 3});
+    CDistortionCorrectionParams params({.amount = 20});
+    params.destination = NewDIBLike(source, source->GetSize());
+    ProgressLog log;
+    params.progress = log.Listen();
+    EXPECT_EQ(Apply<CDistortionCorrection>(source, params), params.destination);
+    EXPECT_EQ(log.calls, (std::vector<ProgressLog::Call>{{1, 3}, {2, 3}, {3, 3}}));
+
+    params.amount = 0;
+    const CDIBPtr copy = Apply<CDistortionCorrection>(source, params);
+    EXPECT_NE(copy, params.destination);
+    EXPECT_TRUE(SamePicture(copy, source));
+}
+
 TEST(Lens, ClampsAllChannelsWhenOneStrays)
 {
     const CDIBPtr source = NoisePicture(PF_BGR24, {20, 1});
@@ -198,6 +233,8 @@ TEST(Fringes, LoseTheirColourOnlyNearAnEdgeAndNearTheHue)
     EXPECT_EQ(PixelAt<Bgr24>(result, 4, 4), kPurple);
     EXPECT_EQ(PixelAt<Bgra32>(Correct(BesideWhite<Bgra32>({100, 20, 84, 7}), kDefringe), 11, 4),
               (Bgra32::Pixel{60, 60, 60, 7}));
+    EXPECT_EQ(PixelAt<Rgba64>(Correct(BesideWhite<Rgba64>({21504, 5120, 25600, 7}), kDefringe), 11, 4),
+              (Rgba64::Pixel{15360, 15360, 15360, 7}));
 
     const CDIBPtr cyan = BesideWhite<Bgr24>({100, 100, 20});
     EXPECT_TRUE(SamePicture(Correct(cyan, kDefringe), cyan));
@@ -213,6 +250,18 @@ TEST(Fringes, FadeByStrengthAndEightTimesAsFastWithChannelBalance)
     EXPECT_EQ(PixelAt<Bgr24>(Correct(source, settings), 11, 4), (Bgr24::Pixel{94, 26, 81}));
     settings.fringeUseChannelBalance = true;
     EXPECT_EQ(PixelAt<Bgr24>(Correct(source, settings), 11, 4), (Bgr24::Pixel{60, 60, 60}));
+}
+
+TEST(Fringes, ReachAsFarAsTheRadiusAtTheScaleOfTheSource)
+{
+    const auto corrected = [](int radius, float scale) {
+        CDistortionCorrectionParams params({.fringeStrength = 100, .fringeRadius = radius, .fringeHue = 50});
+        params.scale = scale;
+        return Apply<CDistortionCorrection>(BesideWhite<Bgr24>(kPurple), params);
+    };
+    EXPECT_NE(PixelAt<Bgr24>(corrected(8, 1), 8, 4), kPurple);
+    EXPECT_EQ(PixelAt<Bgr24>(corrected(8, 0.125F), 8, 4), kPurple);
+    EXPECT_TRUE(SamePicture(corrected(8, 0.5F), corrected(4, 1)));
 }
 
 TEST(Fringes, KeepGreenUnderChannelBalanceAndLeavePixelsThatHaveNoRatios)
@@ -240,16 +289,18 @@ TEST(Fringes, ReuseTheEdgesUntilTheKeyOrTheSizeChanges)
     CDistortionCorrectionParams params(kDefringe);
     params.hasCanvas = true;
     params.canvasSize = {40, 40};
-    const auto secondRun = [&](Size size, int canvasWidth) {
+    const auto secondRun = [&](Size size, void (*change)(Settings&)) {
         CDistortionCorrection filter;
         EXPECT_TRUE(filter.Run(BesideWhite<Bgr24>(kPurple), &params));
         CDistortionCorrectionParams again = params;
-        again.canvasSize.width = canvasWidth;
+        change(again);
         return PixelAt<Bgr24>(filter.Run(FlatPicture<Bgr24>(size, kPurple), &again), 11, 4);
     };
-    EXPECT_EQ(secondRun({16, 9}, 40), (Bgr24::Pixel{60, 60, 60}));
-    EXPECT_EQ(secondRun({16, 9}, 41), kPurple);
-    EXPECT_EQ(secondRun({30, 20}, 40), kPurple);
+    EXPECT_EQ(secondRun({16, 9}, [](Settings&) {}), (Bgr24::Pixel{60, 60, 60}));
+    EXPECT_EQ(secondRun({16, 9}, [](Settings& s) { ++s.canvasSize.width; }), kPurple);
+    EXPECT_EQ(secondRun({16, 9}, [](Settings& s) { ++s.sourcePlacement.right; }), kPurple);
+    EXPECT_EQ(secondRun({16, 9}, [](Settings& s) { ++s.fringeRadius; }), kPurple);
+    EXPECT_EQ(secondRun({30, 20}, [](Settings&) {}), kPurple);
 }
 
 } // namespace

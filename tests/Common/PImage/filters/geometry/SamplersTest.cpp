@@ -111,7 +111,8 @@ struct PlainSampler {
                 const bool filled = !clamps && (offRows || offColumns);
                 const float weight = CubicKernel(static_cast<float>(p.x - column)) *
                                      CubicKernel(static_cast<float>(p.y - row));
-                sum += weight * (filled ? fill[c] : Tap(offColumns ? i : i + m, row, c));
+                const bool atBase = offColumns || (how.perChannel && offRows);
+                sum += weight * (filled ? fill[c] : Tap(atBase ? i : i + m, row, c));
                 total += weight;
                 fillTaps += filled;
             }
@@ -230,6 +231,19 @@ TEST(Samplers, GiveTheValuesWorkedOutByHand)
     EXPECT_EQ(fill.As<Grey8>(), 2);
     EXPECT_EQ(fill.As<Bgra32>(), (Bgra32::Pixel{3, 2, 1, 0}));
     EXPECT_EQ(Fill{fill.colour}.As<Rgba64>(), (Rgba64::Pixel{256, 512, 768, 65535}));
+}
+
+TEST(Samplers, ReadOnlyTheBaseColumnOfAClampedRowWhenChannelsHaveTheirOwnPositions)
+{
+    // Halfway up a step of 200. Three of the four rows are clamped, and all four weigh the same.
+    const CDIBPtr step =
+        PaintPicture<Bgr24>({4, 1}, [](int x, int) { return MakePixel<Bgr24>(0, 0, x < 2 ? 0 : 200); });
+    constexpr Position kHalfway = {1.5, 0};
+    for (const auto& [perChannel, blue] : {std::pair{false, 100}, {true, 25}}) {
+        const CDIBPtr sampled = SampleAt(step, {.interpolation = Bicubic, .perChannel = perChannel},
+                                         {{kHalfway, kHalfway, kHalfway}});
+        EXPECT_EQ(PixelAt<Bgr24>(sampled, 0, 0).b, blue);
+    }
 }
 
 TEST(Samplers, TakeTheEdgePixelWhereNoBicubicTapWeighsAnything)

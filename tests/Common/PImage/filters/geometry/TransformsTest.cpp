@@ -25,6 +25,17 @@ CDIBPtr MoveCorners(const CDIBPtr& source, const Quadrilateral& corners,
 }
 
 constexpr Quadrilateral kUnmoved = {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}};
+constexpr Quadrilateral kKeystone = {{{20, 10}, {70, 10}, {95, 50}, {0, 50}}};
+
+/// How many pixels of a 32-bit picture have an alpha from `least` to `most`.
+int CountAlphas(const CDIBPtr& picture, int least, int most)
+{
+    const std::vector<std::uint8_t> bytes = BytesOf(picture);
+    int count = 0;
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        count += bytes[alpha] >= least && bytes[alpha] <= most;
+    return count;
+}
 
 TEST(Rotation, BoundsLoseNoPixelAtRightAngles)
 {
@@ -34,6 +45,9 @@ TEST(Rotation, BoundsLoseNoPixelAtRightAngles)
     for (const auto& [angle, size] : cases)
         EXPECT_EQ(RotatedBounds(100, 50, angle), size) << angle;
     EXPECT_EQ(RotatedBounds(6000, 4000, 180), (Size{6000, 4000}));
+
+    const CFreeAngleRotateParams onCanvas({.angleDegrees = 90, .hasCanvas = true, .canvasSize = {40, 20}});
+    EXPECT_EQ(CFreeAngleRotate().GetOutputSize(AddressPicture({10, 6}), &onCanvas), (Size{6, 10}));
 }
 
 TEST(Rotation, ByNothingReturnsTheSource)
@@ -74,11 +88,7 @@ TEST(Rotation, FadesIntoTheFillOnlyForTheBicubicModeItself)
 {
     const CDIBPtr source = FlatPicture<Bgra32>({20, 20}, {9, 9, 9, 255});
     const auto covered = [&](InterpolationMode interpolation) {
-        const std::vector<std::uint8_t> bytes = BytesOf(Rotate(source, {30, interpolation, {}, true, true}));
-        int count = 0;
-        for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4)
-            count += bytes[alpha] != 0;
-        return count;
+        return CountAlphas(Rotate(source, {30, interpolation, {}, true, true}), 1, 255);
     };
     EXPECT_EQ(covered(Bilinear), covered(Nearest));
     EXPECT_EQ(covered(InterpolationMode{3}), covered(Nearest));
@@ -113,8 +123,7 @@ TEST(Perspective, IdentityReturnsTheSource)
 TEST(Perspective, MovesEachCornerToItsPoint)
 {
     const CDIBPtr source = AddressPicture({100, 50});
-    const Quadrilateral corners = {{{20, 10}, {70, 10}, {95, 50}, {0, 50}}};
-    const CDIBPtr warped = MoveCorners(source, corners);
+    const CDIBPtr warped = MoveCorners(source, kKeystone);
     EXPECT_EQ(AddressAt(warped, 0, 0), (Point{0, 0}));
     EXPECT_EQ(AddressAt(warped, 94, 0), (Point{98, 0}));
     EXPECT_EQ(AddressAt(warped, 20, 39), (Point{0, 47}));
@@ -124,9 +133,34 @@ TEST(Perspective, MovesEachCornerToItsPoint)
 
     // Only the axis that strays keeps the pixel's own coordinate.
     const CDIBPtr clamped =
-        MoveCorners(source, corners, {.clampToOutputPosition = true, .outputSize = {120, 50}});
+        MoveCorners(source, kKeystone, {.clampToOutputPosition = true, .outputSize = {120, 50}});
     EXPECT_EQ(AddressAt(clamped, 19, 39), (Point{19, 47}));
     EXPECT_EQ(AddressAt(clamped, 110, 45), (Point{99, 45}));
+}
+
+TEST(Perspective, FadesIntoTheFillForEveryBicubicModeUnlessItClamps)
+{
+    const CDIBPtr source = FlatPicture<Bgra32>({100, 50}, {9, 9, 9, 255});
+    const auto warped = [&](InterpolationMode interpolation, bool clamps) {
+        return MoveCorners(source, kKeystone, {nullptr, clamps, true, true, {}, interpolation});
+    };
+    const int covered = CountAlphas(warped(Nearest, false), 1, 255);
+    EXPECT_EQ(CountAlphas(warped(Bilinear, false), 1, 255), covered);
+    EXPECT_GT(CountAlphas(warped(InterpolationMode{3}, false), 1, 255), covered);
+    EXPECT_TRUE(SamePicture(warped(Bicubic, true), source));
+}
+
+TEST(Transforms, KeepTheOutlineOfAHoleHardWhenTheySkipTransparentTaps)
+{
+    const CDIBPtr source = PaintPicture<Bgra32>({100, 50}, [](int x, int y) {
+        return MakePixel<Bgra32>(9, 9, 9, x / 10 == 5 && y / 10 == 2 ? 0 : 255);
+    });
+    for (const bool skips : {false, true}) {
+        for (const CDIBPtr& result :
+             {Rotate(source, {.angleDegrees = 30, .interpolation = Bicubic, .skipTransparentTaps = skips}),
+              MoveCorners(source, kKeystone, {.interpolation = Bicubic, .skipTransparentTaps = skips})})
+            EXPECT_EQ(CountAlphas(result, 1, 254) == 0, skips);
+    }
 }
 
 TEST(Perspective, SizesAndPlacesTheResult)
