@@ -12,9 +12,16 @@ namespace {
 
 constexpr float kReachPerRadius = 0.75F;
 
-/// Only contiguous colour is rounded. Evening that out would shift every other result by half a level.
-blur::Arithmetic TentArithmetic(const CDIBBits& in, const CDIBBits& out)
+/// Beyond this, single precision loses 16-bit samples in the tent's sums: a flat line is off by more than
+/// an 8-bit level, and in the end by half the scale.
+constexpr float kLargestSingleRadius16 = 4096.0F;
+
+blur::Arithmetic TentArithmetic(const CDIBBits& in, const CDIBBits& out, float radius)
 {
+    if ((in.format == PF_GREY16 || in.format == PF_RGBA64) && radius > kLargestSingleRadius16)
+        return blur::Arithmetic::DoubleRounded;
+
+    // Only contiguous colour is rounded. Evening that out would shift every other result by half a level.
     const bool colour = in.format == PF_BGR24 || in.format == PF_RGBA64;
     return colour && !in.chunks && !out.chunks ? blur::Arithmetic::SingleRounded
                                                : blur::Arithmetic::SingleTruncated;
@@ -57,7 +64,7 @@ bool CGaussianBlur::BlurTent(const CDIBBits& in, const CDIBBits& out, const CGau
     const blur::LineKernel kernel = {.halfWidth = halfWidth,
                                      .fraction = peak - static_cast<float>(halfWidth),
                                      .renormalise = params.renormaliseEdges,
-                                     .arithmetic = TentArithmetic(in, out)};
+                                     .arithmetic = TentArithmetic(in, out, params.radius)};
     return blur::RunPasses(in, out, kernel, params.progress);
 }
 

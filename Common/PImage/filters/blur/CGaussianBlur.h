@@ -17,9 +17,6 @@ using CGaussianBlurParams = FilterParams<GaussianBlurSettings>;
 ///
 /// 32-bit sources, and 64-bit ones unless `useGpu` is off, are left to the graphics card and fail without
 /// one. The processor leaves alpha as it is, and does not take grey sources that are held in chunks.
-///
-/// The triangle is exact at every radius. The tent sums in single precision, whose rounding shows once the
-/// radius is many times a side of the picture, and soonest with 16-bit samples.
 class CGaussianBlur final : public CImageFilter {
 public:
     static constexpr FilterTraits kTraits = {

@@ -170,8 +170,8 @@ TEST(GaussianBlur, NoSumOverflowsUnderAHugeRadius)
 {
     constexpr float kLargest = CGaussianBlur::kLargestRadius;
     const CDIBPtr deep = PictureOf<Grey16>(2, {65535, 65533, 45535, 45537});
-    EXPECT_TRUE(
-        SamePicture(Blur(deep, {kLargest, BlurKernel::Triangle}), FlatPicture<Grey16>({2, 2}, 55535)));
+    for (const BlurKernel kernel : kKernels)
+        EXPECT_TRUE(SamePicture(Blur(deep, {kLargest, kernel}), FlatPicture<Grey16>({2, 2}, 55535)));
 
     // What lies beyond the ends of these lines passes 32 bits even in 8-bit samples.
     const CDIBPtr bright = PictureOf<Grey8>(2, {200, 230, 210, 190});
