@@ -76,8 +76,8 @@ std::vector<Tile> MakeTiles()
         {"Median of noise", With<CMedian>(noisy, MedianSettings())},
         {"Hybrid denoise", With<CHybridNoiseRemoval>(noisy, HybridNoiseRemovalSettings{8, 1, 1})},
         {"Pyramid denoise", With<CPyramidNoiseRemoval>(
-                                noisy, PyramidNoiseRemovalSettings{1, 0.3, 0.3, 1, kDefaultLuminanceLevels,
-                                                                   kDefaultColourLevels})},
+                                noisy, PyramidNoiseRemovalSettings{1, 0.15, 0.3, 1, kDefaultLuminanceLevels,
+                                                                   kDefaultLuminanceLevels})},
         {"Oil paint", With<COilPaint>(scene, OilPaintSettings{4, 16})},
         {"HSL", With<CHSL>(scene, HSLSettings{45, 5})},
         {"Saturation", With<CSaturation>(scene, SaturationSettings{70})},
