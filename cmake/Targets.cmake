@@ -1,3 +1,17 @@
+# zld_precompile(<name> <header>... [DEPENDS <target>...])
+#
+# The common standard headers and the given ones, parsed once for all targets that reuse <name>.
+# That halves the build. The lint step does without, so a missing include still shows.
+function(zld_precompile name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE zld_options ${arg_DEPENDS})
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <atomic> <cmath> <condition_variable> <filesystem> <functional> <map> <memory>
+        <mutex> <optional> <span> <string> <variant> <vector> ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
 # zld_library(<name> SOURCES <file>... [DEPENDS <target>...])
 #
 # One folder of the product. The folders are object libraries because the framework declares a few things
@@ -6,6 +20,7 @@ function(zld_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS")
     add_library(${name} OBJECT ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC zld_options ${arg_DEPENDS})
+    target_precompile_headers(${name} REUSE_FROM zld_headers)
     if(ZLD_FUZZERS)
         target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
         # Tracing comparisons helps a fuzzer to guess a file's fields, but only slows the loops over pixels.
@@ -31,6 +46,7 @@ function(zld_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "KERNELS" "SHARDS" "SOURCES;DEPENDS")
     add_executable(test_${name} ${arg_SOURCES})
     target_link_libraries(test_${name} PRIVATE zld_test_main ${arg_DEPENDS})
+    target_precompile_headers(test_${name} REUSE_FROM zld_test_headers)
     if(arg_SHARDS)
         math(EXPR last "${arg_SHARDS} - 1")
         foreach(shard RANGE ${last})
