@@ -57,6 +57,9 @@ template <class Sample>
 bool FilterColumns(const CDIBBits& in, const CDIBBits& out, int channels, const LineKernel& kernel,
                    KRTCore::RowReporter report)
 {
+    // Fresh memory is first touched in rows. In strips, all threads would fault on the same pages at once.
+    out.Clear();
+
     const LineGroups strips = {in.width, in.height, StripWidth(in.width)};
     const auto filterStrips = [&](KRTCore::RowShare& share) {
         for (const int strip : share) {
