@@ -171,7 +171,7 @@ DecodeResultCode DecodeZLD::PageDecode(const PageDecodeParams& params, PageDecod
     if (!page)
         return IDP_RESAMPLE_FAILED;
 
-    Platform::GlobalMemory packed = page->CopyToGlobalMemory();
+    Platform::GlobalMemory packed = CDIB::MoveToGlobalMemory(std::move(page));
     if (!packed)
         return IDP_FAILED;
     result.flags = kResultFlags | (searches ? kResultFromSearch : 0);

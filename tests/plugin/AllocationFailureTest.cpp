@@ -139,19 +139,19 @@ TEST_F(Starved, BandedRunsFail)
 
 TEST_F(Starved, OnlyDeepBitmapsFallBackToChunksAndOnlyWhenAllowed)
 {
-    const auto getsChunks = [](bool allowed, int bitsPerPixel, Chunking chunking) {
+    const auto getsChunks = [](bool allowed, int bitsPerPixel, Placement placement) {
         CDIBFactory factory;
         factory.SetAllowChunked(allowed);
         const auto allocate = [&] {
-            const CDIBPtr bitmap = factory.GetDIB({3, 2, bitsPerPixel}, 0, chunking);
+            const CDIBPtr bitmap = factory.GetDIB({3, 2, bitsPerPixel}, 0, placement);
             return bitmap && bitmap->IsChunked() ? 1 : 0;
         };
         return CodesWhenStarved(allocate).contains(1);
     };
-    EXPECT_TRUE(getsChunks(true, 64, Chunking::AsFactoryAllows));
-    EXPECT_FALSE(getsChunks(false, 64, Chunking::AsFactoryAllows));
-    EXPECT_FALSE(getsChunks(true, 64, Chunking::Never));
-    EXPECT_FALSE(getsChunks(true, 24, Chunking::AsFactoryAllows));
+    EXPECT_TRUE(getsChunks(true, 64, Placement::Anywhere));
+    EXPECT_FALSE(getsChunks(false, 64, Placement::Anywhere));
+    EXPECT_FALSE(getsChunks(true, 64, Placement::OneBlock));
+    EXPECT_FALSE(getsChunks(true, 24, Placement::Anywhere));
 }
 
 TEST_F(Starved, InformationAndMetadataFail)

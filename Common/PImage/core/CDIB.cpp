@@ -63,10 +63,10 @@ CDIB::CDIB(const DIBShape& shape)
         throw std::length_error("the bitmap is too large");
 }
 
-CDIB::CDIB(const DIBShape& shape, bool allowChunked, int flags) : CDIB(shape)
+CDIB::CDIB(const DIBShape& shape, Placement placement, int flags) : CDIB(shape)
 {
     m_flags = flags;
-    m_storage = Allocate(allowChunked);
+    m_storage = Allocate(placement);
 
     // Clearing the padding here means that a pass which writes every pixel has written every byte.
     const std::int64_t wholeBytes = std::int64_t{GetWidth()} * GetBitsPerPixel() / 8;
@@ -149,15 +149,18 @@ bool CDIB::IsSizeValid() const
     return ContiguousStride() <= INT_MAX && ContiguousStride() * GetHeight() <= kMaxPixelBytes;
 }
 
-DIBStorage CDIB::Allocate(bool allowChunked) const
+DIBStorage CDIB::Allocate(Placement placement) const
 {
     const std::size_t size = ContiguousStride() * GetHeight();
     if (GetBitsPerPixel() == 32) {
         if (AlignedBlock block = AllocateAlignedBits(size))
             return block;
+    } else if (placement == Placement::ForHost) {
+        if (Platform::GlobalMemory memory = Platform::AllocateGlobalMemory(PackedHeaderSize() + size))
+            return GlobalBlock{std::move(memory), PackedHeaderSize()};
     } else if (HeapBlock block{new (std::nothrow) std::uint8_t[size]}) {
         return block;
-    } else if (allowChunked && GetBitsPerPixel() >= kFewestChunkedBits) {
+    } else if (placement == Placement::Anywhere && GetBitsPerPixel() >= kFewestChunkedBits) {
         if (std::optional<ChunkList> chunks = AllocateChunkedBits(AlignRow(ContiguousStride()), GetHeight()))
             return std::move(*chunks);
     }
@@ -241,26 +244,48 @@ bool CDIB::SetBits(const CDIBPtr& source)
     return true;
 }
 
+std::size_t CDIB::PackedHeaderSize() const
+{
+    return sizeof m_header + GetPalette().size_bytes();
+}
+
+/// Writes all but the pixels into a block that already holds the rows.
+void CDIB::CompletePacking(std::uint8_t* packed) const
+{
+    std::memcpy(packed, &m_header, sizeof m_header);
+    std::ranges::copy(std::as_bytes(GetPalette()), reinterpret_cast<std::byte*>(packed + sizeof m_header));
+
+    const std::int64_t stride = ContiguousStride();
+    for (int y = 0; y < GetHeight(); ++y)
+        ClearPadding(packed + PackedHeaderSize() + y * stride, std::int64_t{GetWidth()} * GetBitsPerPixel(),
+                     stride);
+}
+
 Platform::GlobalMemory CDIB::CopyToGlobalMemory()
 {
     const std::optional<CDIBBits> bits = LockBits();
-    if (!bits)
-        return {};
-
-    const std::span paletteBytes = std::as_bytes(GetPalette());
-    const std::size_t rowsOffset = sizeof m_header + paletteBytes.size();
     const std::int64_t stride = ContiguousStride();
-    Platform::GlobalMemory packed = Platform::AllocateGlobalMemory(rowsOffset + stride * GetHeight());
-    if (!packed)
+    Platform::GlobalMemory packed = Platform::AllocateGlobalMemory(PackedHeaderSize() + stride * GetHeight());
+    if (!bits || !packed)
         return {};
 
-    std::memcpy(packed.get(), &m_header, sizeof m_header);
-    std::ranges::copy(paletteBytes, reinterpret_cast<std::byte*>(packed.get() + sizeof m_header));
-    KRTCore::ForEachRow(bits->AllRows(), [&](int y) {
-        std::uint8_t* row = packed.get() + rowsOffset + y * stride;
-        std::memcpy(row, bits->Row(y), stride);
-        ClearPadding(row, std::int64_t{GetWidth()} * GetBitsPerPixel(), stride);
-    });
+    std::uint8_t* rows = packed.get() + PackedHeaderSize();
+    KRTCore::ForEachRow(bits->AllRows(),
+                        [&](int y) { std::memcpy(rows + y * stride, bits->Row(y), stride); });
+    CompletePacking(packed.get());
+    return packed;
+}
+
+Platform::GlobalMemory CDIB::MoveToGlobalMemory(CDIBPtr bitmap)
+{
+    // Locks and views count as handles, so with the last one nobody else can be looking at the pixels.
+    auto* block = bitmap.use_count() == 1 ? std::get_if<GlobalBlock>(&bitmap->m_storage) : nullptr;
+    if (!block || block->rowsOffset != bitmap->PackedHeaderSize())
+        return bitmap ? bitmap->CopyToGlobalMemory() : nullptr;
+
+    bitmap->CompletePacking(block->memory.get());
+    Platform::GlobalMemory packed = std::move(block->memory);
+    bitmap.reset();
     return packed;
 }
 
@@ -269,5 +294,5 @@ CDIBPtr CDIB::MakeContiguous(const CDIBPtr& source)
     if (!source || !source->IsChunked())
         return source;
     const std::shared_ptr<CDIBFactory> factory = GetDIBFactory();
-    return factory ? factory->CloneDIB(source, Chunking::Never) : nullptr;
+    return factory ? factory->CloneDIB(source, Placement::OneBlock) : nullptr;
 }

@@ -17,7 +17,7 @@
 class CDIB : public std::enable_shared_from_this<CDIB> {
 public:
     /// Allocates the pixels. They are not cleared, but the padding of every row is zero.
-    CDIB(const DIBShape& shape, bool allowChunked, int flags);
+    CDIB(const DIBShape& shape, Placement placement, int flags);
 
     /// A view of the parent's memory from a byte offset on, which must lie wholly inside that memory.
     CDIB(const DIBShape& shape, const CDIBPtr& parent, std::ptrdiff_t offset);
@@ -60,6 +60,10 @@ public:
     /// Header, palette and rows back to back, as the host takes a page. Null on failure.
     [[nodiscard]] Platform::GlobalMemory CopyToGlobalMemory();
 
+    /// The same for a bitmap that is no longer needed. The last handle of one that was placed for the host
+    /// gives up its own memory.
+    [[nodiscard]] static Platform::GlobalMemory MoveToGlobalMemory(CDIBPtr bitmap);
+
     /// The source itself, or a copy in one block when it is chunked.
     [[nodiscard]] static CDIBPtr MakeContiguous(const CDIBPtr& source);
 
@@ -72,7 +76,9 @@ private:
     void BuildHeader(const DIBShape& shape);
     [[nodiscard]] bool IsSizeValid() const;
     [[nodiscard]] std::int64_t ContiguousStride() const;
-    [[nodiscard]] DIBStorage Allocate(bool allowChunked) const;
+    [[nodiscard]] DIBStorage Allocate(Placement placement) const;
+    [[nodiscard]] std::size_t PackedHeaderSize() const;
+    void CompletePacking(std::uint8_t* packed) const;
     [[nodiscard]] RowFunctor GetFunctor_GetRowPointer() const;
     [[nodiscard]] bool MapBits();
     [[nodiscard]] std::optional<CDIBLock> EnsureBitsReadyForUse();

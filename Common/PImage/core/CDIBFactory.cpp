@@ -24,10 +24,11 @@ bool IsPositive(Size size)
 
 } // namespace
 
-CDIBPtr CDIBFactory::GetDIB(const DIBShape& shape, int flags, Chunking chunking) noexcept
+CDIBPtr CDIBFactory::GetDIB(const DIBShape& shape, int flags, Placement placement) noexcept
 {
     try {
-        return std::make_shared<CDIB>(shape, chunking == Chunking::AsFactoryAllows && m_allowChunked, flags);
+        const bool refusesChunks = placement == Placement::Anywhere && !m_allowChunked;
+        return std::make_shared<CDIB>(shape, refusesChunks ? Placement::OneBlock : placement, flags);
     } catch (...) {
         m_allocationFailed = true;
         DebugTrace("CDIBFactory::GetDIB: DIB allocation failed (%d x %d x %d BPP - %d KB)\n", shape.width,
@@ -46,11 +47,11 @@ CDIBPtr CDIBFactory::GetBandDIB(const DIBShape& shape, const CDIBPtr& parent, st
     }
 }
 
-CDIBPtr CDIBFactory::CloneDIB(const CDIBPtr& source, Chunking chunking) noexcept
+CDIBPtr CDIBFactory::CloneDIB(const CDIBPtr& source, Placement placement) noexcept
 {
     if (!source)
         return {};
-    CDIBPtr copy = GetDIB(source->GetShape(), source->GetFlags(), chunking);
+    CDIBPtr copy = GetDIB(source->GetShape(), source->GetFlags(), placement);
     if (copy && copy->SetBits(source))
         return copy;
     m_allocationFailed = true;
@@ -69,10 +70,10 @@ void SetDIBFactory(std::shared_ptr<CDIBFactory> factory)
     g_DIBFactory = std::move(factory);
 }
 
-CDIBPtr NewDIB(const DIBShape& shape, Chunking chunking)
+CDIBPtr NewDIB(const DIBShape& shape, Placement placement)
 {
     const std::shared_ptr<CDIBFactory> factory = GetDIBFactory();
-    return factory ? factory->GetDIB(shape, 0, chunking) : nullptr;
+    return factory ? factory->GetDIB(shape, 0, placement) : nullptr;
 }
 
 CDIBPtr NewDIB(Size size, PixelFormat format)

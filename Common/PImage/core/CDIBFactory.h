@@ -5,24 +5,20 @@
 #include <atomic>
 #include <memory>
 
-/// Whether a bitmap for which no single block can be had may be held in chunks.
-enum class Chunking { AsFactoryAllows, Never };
-
 /// The allocator of all bitmaps. It never throws: whatever cannot be made is an empty handle.
 /// Any thread may use it.
 class CDIBFactory {
 public:
     /// A new bitmap whose pixels are not cleared. A failure is traced.
     [[nodiscard]] CDIBPtr GetDIB(const DIBShape& shape, int flags = 0,
-                                 Chunking chunking = Chunking::AsFactoryAllows) noexcept;
+                                 Placement placement = Placement::Anywhere) noexcept;
 
     /// A view of a contiguous parent's memory, which it keeps alive and locked.
     [[nodiscard]] CDIBPtr GetBandDIB(const DIBShape& shape, const CDIBPtr& parent,
                                      std::ptrdiff_t offset) noexcept;
 
     /// A copy with the source's shape, pixels and flags.
-    [[nodiscard]] CDIBPtr CloneDIB(const CDIBPtr& source,
-                                   Chunking chunking = Chunking::AsFactoryAllows) noexcept;
+    [[nodiscard]] CDIBPtr CloneDIB(const CDIBPtr& source, Placement placement = Placement::Anywhere) noexcept;
 
     void SetAllowChunked(bool allow) { m_allowChunked = allow; }
     [[nodiscard]] bool GetAllowChunked() const { return m_allowChunked; }
@@ -41,7 +37,7 @@ void SetDIBFactory(std::shared_ptr<CDIBFactory> factory);
 
 // Bitmaps from the process's factory. Each is empty on failure, for an empty argument, and without a factory.
 
-[[nodiscard]] CDIBPtr NewDIB(const DIBShape& shape, Chunking chunking = Chunking::AsFactoryAllows);
+[[nodiscard]] CDIBPtr NewDIB(const DIBShape& shape, Placement placement = Placement::Anywhere);
 
 /// A palette format gets the grey ramp.
 [[nodiscard]] CDIBPtr NewDIB(Size size, PixelFormat format);

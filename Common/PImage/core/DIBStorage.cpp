@@ -13,6 +13,7 @@ struct AddressOf {
     {
         return block.get();
     }
+    std::uint8_t* operator()(const GlobalBlock& block) const { return block.memory.get() + block.rowsOffset; }
     std::uint8_t* operator()(const CMappedTempFile& file) const { return file.GetView(); }
     std::uint8_t* operator()(const DIBView& view) const { return view.pixels; }
     std::uint8_t* operator()(const auto& /*withoutAddress*/) const { return nullptr; }

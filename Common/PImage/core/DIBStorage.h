@@ -33,6 +33,12 @@ struct DIB_Chunk {
 /// Every chunk but the last holds as many rows as the first.
 using ChunkList = std::vector<DIB_Chunk>;
 
+/// Global memory with room before the rows for a header and a palette, so that it can become the host's.
+struct GlobalBlock {
+    Platform::GlobalMemory memory;
+    std::size_t rowsOffset = 0;
+};
+
 /// A window onto another bitmap's pixels.
 struct DIBView {
     CDIBLock parent;
@@ -40,8 +46,15 @@ struct DIBView {
 };
 
 /// What owns a bitmap's pixels.
-using DIBStorage = std::variant<std::monostate, Platform::GlobalMemory, Platform::GdiBitmap, AlignedBlock,
-                                HeapBlock, ChunkList, DIBView, CMappedTempFile>;
+using DIBStorage = std::variant<std::monostate, GlobalBlock, Platform::GdiBitmap, AlignedBlock, HeapBlock,
+                                ChunkList, DIBView, CMappedTempFile>;
+
+/// Where the pixels of a new bitmap are put.
+enum class Placement {
+    Anywhere, ///< In one block; failing that in chunks, if the factory allows them.
+    OneBlock,
+    ForHost, ///< In one block that CDIB::MoveToGlobalMemory can hand over without a copy.
+};
 
 /// Uncleared memory on a boundary of kRowAlignment bytes, or null.
 [[nodiscard]] AlignedBlock AllocateAlignedBits(std::size_t size) noexcept;

@@ -129,7 +129,8 @@ CDIBPtr LZWEncoder::Decode(const DecodeParams& params) const
     if (!shape || std::ssize(rows) != shape->height)
         return {};
 
-    CDIBPtr image = NewDIB(*shape);
+    // A page that is wanted at its stored size is then never copied.
+    CDIBPtr image = NewDIB(*shape, Placement::ForHost);
     const std::optional<CDIBBits> bits = image ? image->LockBits() : std::nullopt;
     if (!bits || !CodeRows(bits->height, [&](int y) { return InflateRow(rows[y], WholeRow(*bits, y)); }))
         return {};

@@ -136,7 +136,7 @@ TEST(DIBStorage, MapsAFileOnFirstUseAndDeletesItWithTheBitmap)
 
     Platform::GlobalMemory global = Platform::AllocateGlobalMemory(16);
     std::memset(global.get(), 'g', 16);
-    EXPECT_EQ(lockedRow(std::move(global)), std::string(16, 'g'));
+    EXPECT_EQ(lockedRow(GlobalBlock{std::move(global)}), std::string(16, 'g'));
 
     EXPECT_EQ(lockedRow(fileOf(17)), "unlocked");
     EXPECT_EQ(lockedRow(CMappedTempFile(path.u16string(), 16)), "unlocked");
@@ -156,8 +156,19 @@ TEST(CDIB, PacksHeaderPaletteAndRowsWithZeroPadding)
             dirty[bit / 8] |= 0x80 >> bit % 8;
         ASSERT_TRUE(picture->SetBits(dirty));
 
-        for (const CDIBPtr& bitmap : {picture, ChunkedCopy(picture, 2)}) {
-            const Platform::GlobalMemory packed = bitmap->CopyToGlobalMemory();
+        CDIBPtr forHost = NewDIB(picture->GetShape(), Placement::ForHost);
+        ASSERT_TRUE(forHost->SetBits(picture));
+        const std::uint8_t* placedRows = forHost->LockBits()->pixels;
+
+        Platform::GlobalMemory whileHeld = CDIB::MoveToGlobalMemory(forHost);
+        const Platform::GlobalMemory blocks[] = {
+            picture->CopyToGlobalMemory(), ChunkedCopy(picture, 2)->CopyToGlobalMemory(),
+            std::move(whileHeld), CDIB::MoveToGlobalMemory(std::move(forHost))};
+        const std::size_t rowsOffset = 40 + picture->GetPalette().size_bytes();
+        EXPECT_NE(blocks[2].get() + rowsOffset, placedRows) << "a bitmap that is still held is copied";
+        EXPECT_TRUE(format == PF_BGRA32 || blocks[3].get() + rowsOffset == placedRows);
+
+        for (const Platform::GlobalMemory& packed : blocks) {
             const auto* palette = reinterpret_cast<const RgbQuad*>(packed.get() + 40);
             const int entries = picture->GetPaletteEntryCount();
             EXPECT_EQ(std::memcmp(packed.get(), &picture->GetHeader(), 40), 0);
