@@ -32,6 +32,17 @@ CDIBPtr IP_HighQualityCubicOnGPU(const CDIBPtr& source, Size size)
     return result;
 }
 
+/// Weights and windows take memory for every column and row of the source. For a thread of a picture, which
+/// a few hundred bytes of a document can claim to be, that would be gigabytes.
+bool IsTooSlender(const CDIB& source)
+{
+    constexpr std::int64_t kBytesPerLine = 128;
+    constexpr std::int64_t kAffordableBytes = 64 << 20;
+    const std::int64_t pictureBytes = std::int64_t{source.GetStride()} * source.GetHeight();
+    return kBytesPerLine * std::max(source.GetWidth(), source.GetHeight()) >
+           std::max(pictureBytes, kAffordableBytes);
+}
+
 CDIBPtr MakeTarget(const CDIBPtr& source, const CResampleParams& params, Size size)
 {
     const PixelFormat format = source->GetFormat();
@@ -71,7 +82,7 @@ CDIBPtr CResample::RunBasic(const CDIBPtr& source, const CFilterParams* params)
             return result;
     }
 
-    const CDIBPtr target = MakeTarget(source, *settings, size);
+    const CDIBPtr target = IsTooSlender(*source) ? nullptr : MakeTarget(source, *settings, size);
     if (!target)
         return {};
     if (IsHighQuality(settings) && Resample::IsLargeEnoughForHighQuality(size))

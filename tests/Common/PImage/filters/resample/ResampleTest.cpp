@@ -167,6 +167,14 @@ TEST(Resample, ADestinationGivesTheSizeAndIsFilledBandByBand)
     EXPECT_FALSE(Apply<CResample>(NoisePicture(PF_BGRA32, {30, 50}), params));
 }
 
+TEST(Resample, RefusesASourceTooSlenderForItsWorkingMemory)
+{
+    constexpr int kLongest = 1 << 19;
+    EXPECT_TRUE(ResizeDIB(FlatPicture<Grey8>({kLongest, 1}, 9), {64, 1}));
+    EXPECT_FALSE(ResizeDIB(FlatPicture<Grey8>({kLongest + 1, 1}, 9), {64, 1}));
+    EXPECT_FALSE(ResizeDIB(FlatPicture<Grey8>({1, kLongest + 1}, 9), {1, 64}));
+}
+
 TEST(Resample, RefusesWhatItCannotMake)
 {
     for (const ResampleMethod method : {Hermite, HighQuality, NearestGrey, GraphicsCard}) {
