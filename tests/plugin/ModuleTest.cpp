@@ -50,9 +50,11 @@ TEST_F(LoadedModule, DescribesItselfAndItsFormat)
     EXPECT_EQ(info->formats->value128, 0xC8FFFFU);
 
     int count = -1;
-    const MD_Guid* kinds = nullptr;
+    const MD_Guid untouched = {};
+    const MD_Guid* kinds = &untouched;
     EXPECT_EQ(module.GetSupportedMetadata(0x47504A, &count, &kinds), 0);
-    EXPECT_TRUE(count == 0 && kinds == nullptr);
+    EXPECT_TRUE(count == 0 && kinds == &untouched);
+    EXPECT_EQ(module.GetSupportedMetadata(0x47504A, &count, nullptr), 0);
     EXPECT_EQ(module.GetSupportedMetadata(0x444C5A, &count, &kinds), 0);
     EXPECT_EQ(std::vector(kinds, kinds + count), kOfferedKinds);
 }
