@@ -108,6 +108,15 @@ TEST(GainRule, GivesTheWorkedValues)
         EXPECT_EQ(out, c.expected) << "case " << &c - cases;
     }
 
+    // The fade band that the falloff gives, in 8-bit and 16-bit samples.
+    const struct {
+        int falloff, narrow, wide;
+    } bands[] = {{0, 15, 4095}, {50, 51, 13270}, {100, 107, 27688}};
+    for (const auto& [falloff, narrow, wide] : bands) {
+        EXPECT_EQ(sharpen::GainCurve({.falloff = falloff}, 255).BandEnd(), narrow) << falloff;
+        EXPECT_EQ(sharpen::GainCurve({.falloff = falloff}, 65535).BandEnd(), wide) << falloff;
+    }
+
     const std::uint16_t luma = 30000, blurred = 24000;
     std::uint16_t out = 0;
     sharpen::UniformGain<std::uint16_t>({.amount = 500'000'000}).SharpenRow(&luma, &blurred, &out, 1);
