@@ -36,6 +36,13 @@ TEST(Crop, CutsAnyRectangleOutOfEveryFormat)
                 << format << " from column " << rect.left;
         }
     }
+
+    // The top lines of the picture are its last stored rows.
+    const CDIBPtr numbered = PaintPicture<Grey8>({1, 100}, [](int, int y) { return y; });
+    const CDIBPtr band = Crop(numbered, {0, 10, 1, 30});
+    ASSERT_EQ(band->GetSize(), (Size{1, 20}));
+    EXPECT_EQ(PixelAt<Grey8>(band, 0, 0), 70);
+    EXPECT_EQ(PixelAt<Grey8>(band, 0, 19), 89);
 }
 
 TEST(Crop, RefusesRectanglesThatAreEmptyOrReachOutside)
@@ -66,13 +73,16 @@ TEST(Crop, FillsADestinationThatFits)
 
 TEST(Crop, ReportsEachNewPercentOnce)
 {
-    ProgressLog log = {.cancelAtCall = 99};
-    CCropParams params({.cropRect = {0, 0, 1, 200}});
-    params.progress = log.Listen();
-    EXPECT_FALSE(Apply<CCrop>(NoisePicture(PF_GREY8, {1, 300}), params));
-    ASSERT_EQ(log.calls.size(), 100U);
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(log.calls[i], ProgressLog::Call(i + 1, 100));
+    // 200 rows reach every percent, and the last call stops the copy; 50 rows reach every second one.
+    for (const auto& [rows, step, cancels] : {std::tuple{200, 1, true}, {50, 2, false}}) {
+        ProgressLog log = {.cancelAtCall = cancels ? 100 / step - 1 : INT_MAX};
+        CCropParams params({.cropRect = {0, 0, 1, rows}});
+        params.progress = log.Listen();
+        EXPECT_NE(static_cast<bool>(Apply<CCrop>(NoisePicture(PF_GREY8, {1, 300}), params)), cancels);
+        ASSERT_EQ(log.calls.size(), 100U / step) << rows;
+        for (int i = 0; i < 100 / step; ++i)
+            EXPECT_EQ(log.calls[i], ProgressLog::Call((i + 1) * step, 100)) << rows;
+    }
 }
 
 TEST(Crop, ComparesItsGeometryButNotItsFlags)
