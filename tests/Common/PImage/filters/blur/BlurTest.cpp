@@ -206,6 +206,21 @@ TEST(GaussianBlur, ReportsEveryColumnAndRowAndCanBeCancelledInEitherPass)
     }
 }
 
+TEST(GaussianBlur, WorksOnColourPalettesAsColourAndOnFewerGreysAsEightBitGrey)
+{
+    const std::pair<PixelFormat, PixelFormat> cases[] = {
+        {PF_RGB555, PF_BGR24},   {PF_INDEXED1, PF_BGR24}, {PF_INDEXED4, PF_BGR24},
+        {PF_INDEXED8, PF_BGR24}, {PF_GREY1, PF_GREY8},    {PF_GREY4, PF_GREY8},
+    };
+    const CGaussianBlurParams params;
+    for (const auto& [format, working] : cases) {
+        const CDIBPtr converted =
+            CGaussianBlur().ConvertToSupportedFormat(NoisePicture(format, {5, 3}), &params);
+        ASSERT_TRUE(converted) << format;
+        EXPECT_EQ(converted->GetFormat(), working) << format;
+    }
+}
+
 TEST(BlurCache, IsKeyedByRadiusAndFlagAndForgetsOnFailure)
 {
     const CDIBPtr source = NoisePicture(PF_BGR24, {9, 9});
