@@ -61,8 +61,6 @@ public:
 
     /// Adds all of the item's metadata to the list, or throws and adds none. A list that is still empty
     /// afterwards is a failure too. An item that is not EXIF or has no data is passed over.
-    ///
-    /// Bad data is not always a ZLDException here: a negative number of IPTC strings is a std::bad_alloc.
     static void DecodeMetadataItem(const Item& item, MD_MetadataList& list);
 
 private:

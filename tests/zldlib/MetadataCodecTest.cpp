@@ -130,6 +130,8 @@ TEST_F(MetadataCodec, ABadRecordLeavesTheListAsItWas)
         Record(1, "0000000000000002  0001 0002 00000005 'five' 00  0002 0005 20000000 00000000"),
         Record(2, "2000000000000000"),
         Record(2, "0000000000000002  00000001 00000001 'one' 00  00000002 7FFFFFFF 00"),
+        Record(2, "0000000000000001  00000001 FFFFFFFF"),
+        Record(6, "0000000000000001  00000001 80000000 00"),
         Record(6, "0000000000000001  00000001 00000002 'one' 00 'endless'"),
         Record(3, "00000002 00"),
         Record(5, "FFFFFFFF"),
@@ -139,7 +141,6 @@ TEST_F(MetadataCodec, ABadRecordLeavesTheListAsItWas)
         EXPECT_EQ(ErrorOf([&] { Decode(Payload({sound, record})); }), kOutOfBytes)
             << testing::PrintToString(record);
     EXPECT_EQ(ErrorOf([&] { Decode(BigEndian(UINT64_MAX, 8) + sound); }), kOutOfBytes);
-    EXPECT_THROW(Decode(Payload({sound, Record(2, "0000000000000001 00000001 FFFFFFFF")})), std::bad_alloc);
     EXPECT_EQ(Encoded(), before);
 }
 

@@ -56,9 +56,9 @@ constexpr std::uint64_t kIptcRecordHeadSize = 8;
 
 std::vector<std::string_view> ReadIptcStrings(IO::InputStream& stream)
 {
-    const auto count = static_cast<std::int32_t>(stream.ReadBigEndian<std::uint32_t>());
-    if (count < 0)
-        throw std::bad_array_new_length();
+    // A negative count, read as unsigned, claims more strings than any payload holds, so it is refused as
+    // damage like every other count that the bytes left cannot back.
+    const auto count = stream.ReadBigEndian<std::uint32_t>();
     stream.RequireRecords(count, IO::CStringSize(""));
     std::vector<std::string_view> strings(count);
     for (std::string_view& string : strings)
