@@ -188,6 +188,8 @@ TEST_F(LoadedModule, StartsFromTheNearestRenditionInTheSearchingModes)
     const Host::Image alone =
         Host::Open(module, AssembleDocument({ImageItem(tiny), MetadataItem(nullptr), MetadataItem(nullptr)}));
     EXPECT_EQ(Decode(module, alone, Request({3, 2}, 0)).packed, Packed(tiny));
+    // With no rendition to choose from, the page asked for is the one decoded, even when it holds no image.
+    EXPECT_EQ(Decode(module, alone, Request({3, 2}, 0, 1)).code, -1);
 }
 
 TEST_F(LoadedModule, AnswersAPageThatCannotBeMadeWithItsCode)

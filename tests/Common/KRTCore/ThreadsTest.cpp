@@ -3,6 +3,7 @@
 #include "Common/KRTCore/RowLoop.h"
 #include "tests/support/Checks.h"
 
+#include <chrono>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -86,6 +87,31 @@ TEST(ParallelFor, RunsEveryIndexOnce)
         for (int i = 0; i < 500; ++i)
             ASSERT_EQ(runs[i], i >= range.begin && i < range.end) << i;
     }
+}
+
+TEST(ParallelFor, LetsTheOtherThreadsTakeEveryIndexWhileOneIsHeldUp)
+{
+    // Rows of a document cost very different amounts, so indices must not be dealt out in fixed shares: the
+    // thread that holds index 0 waits until the others have run the rest, which they can only do by taking
+    // what a fixed share would have given to it. The deadline only keeps a failure from hanging.
+    const ThreadCountScope scope(4);
+    constexpr int kCount = 100;
+    std::atomic<int> done = 0;
+    bool othersRanTheRest = false;
+    ParallelFor(
+        BlockedRange<int>{0, kCount},
+        [&](int index) {
+            if (index != 0) {
+                ++done;
+                return;
+            }
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (done < kCount - 1 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            othersRanTheRest = done == kCount - 1;
+        },
+        CancellationSource());
+    EXPECT_TRUE(othersRanTheRest);
 }
 
 TEST(ParallelFor, BeginsNothingAfterACancellationOrAnException)
