@@ -3,6 +3,7 @@
 #include "Common/PImage/core/Render.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -64,6 +65,23 @@ CDIBPtr Convert(const CDIBPtr& source, const KRTCore::Progress& progress)
     });
 }
 
+/// An 8-bit grey pixel is a palette index like any other, and only the usual grey ramp makes it its own
+/// level: a widened 4-bit or a median-cut grey picture keeps a palette of its own.
+CDIBPtr ConvertGreyIndices(const CDIBPtr& source, const KRTCore::Progress& progress)
+{
+    if (!source)
+        return {};
+    std::array<Bgra32::Pixel, 256> colours;
+    colours.fill({0, 0, 0, 255}); // An index beyond a short palette is black.
+    const PaletteView palette = source->GetPalette();
+    std::ranges::transform(palette.first(std::min(palette.size(), colours.size())), colours.begin(),
+                           [](RgbQuad entry) { return Bgra32::Pixel{entry.b, entry.g, entry.r, 255}; });
+    return RenderAs<Bgra32, Grey8>(source, [&](PixelRows<const Grey8> in, PixelRows<Bgra32> out) {
+        const auto colourOf = [&colours](Grey8::Pixel index) { return colours[index]; };
+        return TransformPixels(in, out, colourOf, progress.EachRow(in.Height()));
+    });
+}
+
 struct Route {
     PixelFormat from;
     PixelFormat to;
@@ -73,11 +91,13 @@ struct Route {
 template <class From, class To>
 constexpr Route kRoute = {From::kFormat, To::kFormat, Convert<From, To>};
 
+constexpr Route kGreyIndexRoute = {Grey8::kFormat, Bgra32::kFormat, ConvertGreyIndices};
+
 constexpr Route kRoutes[] = {
     kRoute<Bgr24, Bgra32>,  kRoute<Bgr24, Rgba64>, kRoute<Bgr24, Grey16>,  kRoute<Bgra32, Bgr24>,
     kRoute<Bgra32, Rgba64>, kRoute<Bgra32, Grey8>, kRoute<Rgba64, Bgr24>,  kRoute<Rgba64, Bgra32>,
     kRoute<Rgba64, Grey16>, kRoute<Grey16, Bgr24>, kRoute<Grey16, Bgra32>, kRoute<Grey16, Rgba64>,
-    kRoute<Grey8, Bgra32>,
+    kGreyIndexRoute,
 };
 
 const Route* FindRoute(PixelFormat from, PixelFormat to)

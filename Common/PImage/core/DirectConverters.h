@@ -28,7 +28,7 @@ inline constexpr DirectConverter ConvertGrey16ToBGR24 = {PF_GREY16, PF_BGR24};
 inline constexpr DirectConverter ConvertGrey16ToBGRA32 = {PF_GREY16, PF_BGRA32};
 inline constexpr DirectConverter ConvertGrey16ToRGBA64 = {PF_GREY16, PF_RGBA64};
 
-/// These two undo each other: the first takes the stored byte whatever the palette says, and the second
-/// takes blue, not a luminance.
+/// These two undo each other over the usual grey ramp: the first takes each pixel's palette entry, and the
+/// second takes blue, not a luminance.
 inline constexpr DirectConverter ConvertGrey8ToBGRA32 = {PF_GREY8, PF_BGRA32};
 inline constexpr DirectConverter ConvertBGRA32ToGrey8 = {PF_BGRA32, PF_GREY8};

@@ -97,6 +97,15 @@ TEST(ConvertDIB, ReadsPackedRowsAndCountsMissingEntriesAsBlack)
                             PictureOf<Grey8>(9, {2, 127, 2, 2, 2, 2, 2, 2, 127})));
     EXPECT_TRUE(SamePicture(ConvertDIB(StoredRow(2, 16, {}, {0xFF, 0xFF, 0x41, 0x0C}), PF_BGR24),
                             PictureOf<Bgr24>(2, {{248, 248, 248}, {8, 16, 24}})));
+
+    // A grey picture's bytes are indices too, as a 4-bit one widened to 8 bits shows.
+    const RgbQuad greys[] = {{9, 9, 9}, {200, 200, 200}};
+    const CDIBPtr greyColours = PictureOf<Bgr24>(3, {{200, 200, 200}, {9, 9, 9}, {0, 0, 0}});
+    for (const CDIBPtr& source :
+         {StoredRow(3, 8, greys, {1, 0, 7}), ConvertDIB(StoredRow(3, 4, greys, {0x10, 0x70}), PF_INDEXED8)}) {
+        EXPECT_TRUE(SamePicture(ConvertDIB(source, PF_BGR24), greyColours));
+        EXPECT_TRUE(SamePicture(ConvertDIB(source, PF_BGRA32), ConvertBGR24ToBGRA32(greyColours)));
+    }
 }
 
 TEST(ConvertDIB, KeepsPaletteAndIndicesWhereTheyFit)
