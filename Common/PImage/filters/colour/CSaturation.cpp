@@ -4,8 +4,9 @@
 
 namespace {
 
-/// Keeps the offset of a 16-bit pixel within an int. At 8 bits a single level is blown out long before.
-constexpr int kLargestChange = 3'000'000;
+/// Keeps the offset of a 16-bit pixel within an int. An 8-bit pixel needs no limit: its offset stays exact
+/// for as long as the integer luminance sum fits 32 bits, and every conversion below saturates beyond that.
+constexpr int kLargest16BitChange = 3'000'000;
 
 /// The shares of the luminance, in 256ths.
 constexpr int kRedShare = 79, kGreenShare = 156, kBlueShare = 21;
@@ -20,7 +21,10 @@ CDIBPtr CSaturation::RunBasic(const CDIBPtr& source, const CFilterParams* params
 
     // Each channel is scaled by the gain, and an offset takes back what that did to the luminance. The
     // weights are whole 256ths, so their sums are exact in a double.
-    const double gain = std::clamp(settings->change, -kLargestChange, kLargestChange) * 0.01 + 1;
+    const bool wide = source && source->Is16BitPerChannel();
+    const int change =
+        wide ? std::clamp(settings->change, -kLargest16BitChange, kLargest16BitChange) : settings->change;
+    const double gain = change * 0.01 + 1;
     const auto weight = [gain](int share) { return KRTCore::Truncate((1 - gain) * share) / 256.0; };
     const double red = weight(kRedShare), green = weight(kGreenShare), blue = weight(kBlueShare);
 

@@ -113,6 +113,8 @@ TEST(Saturation, ScalesTheDistanceFromTheLuminanceAtEitherDepth)
         {{-100}, Swatch<Rgba64>(51200, 25600, 10240, 7), Swatch<Rgba64>(32240, 32240, 32240, 7)},
         // The weighted sum no longer fits 32 bits.
         {{100000}, Swatch<Rgba64>(60000, 50000, 53086, 7), Swatch<Rgba64>(65535, 0, 0, 7)},
+        // At 8 bits the sum still fits, and the colour near the luminance stays exact.
+        {{3'200'000}, Swatch<Bgr24>(2, 6, 21), Swatch<Bgr24>(0, 131, 255)},
     });
 }
 
