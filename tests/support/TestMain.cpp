@@ -1,5 +1,6 @@
 #include "Common/KRTCore/Dispatch.h"
 #include "Common/PImage/core/CDIBFactory.h"
+#include "tests/support/ProgramEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,5 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string_view(argv[1]) == "--baseline")
         KRTCore::LimitInstructionSet(KRTCore::InstructionSet::Baseline);
     SetDIBFactory(std::make_shared<CDIBFactory>());
-    return RUN_ALL_TESTS();
+    return EndTestProgram(RUN_ALL_TESTS());
 }

@@ -1,0 +1,6 @@
+#include "tests/support/ProgramEnd.h"
+
+int EndTestProgram(int result)
+{
+    return result;
+}
