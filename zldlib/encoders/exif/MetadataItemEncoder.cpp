@@ -4,8 +4,6 @@
 #include "Common/Metadata/ChainItems.h"
 #include "Common/Metadata/ValueItems.h"
 
-#include <new>
-
 namespace ZLDLib::Encoders::EXIF {
 namespace {
 
