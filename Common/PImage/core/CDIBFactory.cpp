@@ -7,8 +7,19 @@
 
 namespace {
 
-std::mutex g_DIBFactoryMutex;
-std::shared_ptr<CDIBFactory> g_DIBFactory;
+/// The factory that makes every bitmap, and its lock.
+struct SharedFactory {
+    std::mutex mutex;
+    std::shared_ptr<CDIBFactory> factory;
+};
+
+/// Never destroyed: a host's threads may still be making bitmaps while its process ends and runs the
+/// static destructors.
+SharedFactory& Shared()
+{
+    static auto* const shared = new SharedFactory();
+    return *shared;
+}
 
 int KibibytesOf(const DIBShape& shape)
 {
@@ -60,14 +71,16 @@ CDIBPtr CDIBFactory::CloneDIB(const CDIBPtr& source, Placement placement) noexce
 
 std::shared_ptr<CDIBFactory> GetDIBFactory()
 {
-    const std::lock_guard lock(g_DIBFactoryMutex);
-    return g_DIBFactory;
+    SharedFactory& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    return shared.factory;
 }
 
 void SetDIBFactory(std::shared_ptr<CDIBFactory> factory)
 {
-    const std::lock_guard lock(g_DIBFactoryMutex);
-    g_DIBFactory = std::move(factory);
+    SharedFactory& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    shared.factory = std::move(factory);
 }
 
 CDIBPtr NewDIB(const DIBShape& shape, Placement placement)
