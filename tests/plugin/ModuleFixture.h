@@ -2,6 +2,7 @@
 
 #include "host/Module.h"
 #include "host/Page.h"
+#include "platform/FileContents.h"
 #include "tests/support/Checks.h"
 #include "tests/support/Documents.h"
 
@@ -38,6 +39,16 @@ struct ScratchFile {
 
     ~ScratchFile() { std::filesystem::remove(path); }
 };
+
+/// How quitting_host ends when it has quit as planned.
+constexpr int kQuitStatus = 7;
+
+/// Writes the document for quitting_host, whose threads decode it at twice its size.
+[[nodiscard]] inline bool WriteQuittingHostDocument(const ScratchFile& file)
+{
+    return Platform::WriteFileContents(
+        file.name, MakeDocument({PhotoPicture(PF_BGR24, {451, 300}), NoisePicture(PF_BGR24, {3, 2})}));
+}
 
 /// The real module, loaded as a host loads it.
 class LoadedModule : public testing::Test {

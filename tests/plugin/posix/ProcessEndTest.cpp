@@ -1,4 +1,3 @@
-#include "platform/FileContents.h"
 #include "tests/plugin/ModuleFixture.h"
 
 #include <csignal>
@@ -39,9 +38,7 @@ int RunProgramBeside(const char* name, std::vector<std::string> arguments)
 TEST(ProcessEnd, EndsWithTheHostsStatusWhileTheHostsThreadsDecode)
 {
     const ScratchFile document;
-    ASSERT_TRUE(Platform::WriteFileContents(
-        document.name, MakeDocument({PhotoPicture(PF_BGR24, {451, 300}), NoisePicture(PF_BGR24, {3, 2})})));
-    constexpr int kQuitStatus = 7;
+    ASSERT_TRUE(WriteQuittingHostDocument(document));
     for (const char* milliseconds : {"0", "5", "40", "150", "400"}) {
         EXPECT_EQ(RunProgramBeside("quitting_host", {document.path.string(), "--busy", milliseconds}),
                   kQuitStatus)

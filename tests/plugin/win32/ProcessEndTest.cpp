@@ -1,4 +1,3 @@
-#include "platform/FileContents.h"
 #include "tests/plugin/ModuleFixture.h"
 
 #include <fstream>
@@ -52,13 +51,11 @@ Ended RunProgramBeside(const wchar_t* name, std::initializer_list<std::wstring> 
 TEST(ProcessEnd, LeavesTheModuleUntouchedWhenTheHostQuits)
 {
     const ScratchFile document;
-    ASSERT_TRUE(Platform::WriteFileContents(
-        document.name, MakeDocument({PhotoPicture(PF_BGR24, {451, 300}), NoisePicture(PF_BGR24, {3, 2})})));
-    constexpr DWORD kQuitStatus = 7;
+    ASSERT_TRUE(WriteQuittingHostDocument(document));
     const std::wstring watch = Host::DefaultModulePath().replace_filename("module_end_watch.dll").wstring();
     const Ended ended =
         RunProgramBeside(L"quitting_host.exe", {document.path.wstring(), L"--settled", watch});
-    EXPECT_EQ(ended.status, kQuitStatus) << ended.errors;
+    EXPECT_EQ(ended.status, DWORD{kQuitStatus}) << ended.errors;
 }
 
 } // namespace
