@@ -2,6 +2,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Every git call of the scripts comes here. A pager would wait for a key on a terminal even when there is
+# nothing to show, and --no-pager outweighs PAGER, GIT_PAGER and git's settings.
+git() {
+    command git --no-pager "$@"
+}
+
 # install_packages GROUP...: installs what these groups of packages.txt need and the machine lacks.
 install_packages() {
     local group packages package missing=() sudo=()
