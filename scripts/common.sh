@@ -82,8 +82,21 @@ configure() {
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: shows ninja's count of steps as progress and passes on what the steps say. A build
+# with nothing to do prints nothing: not the check of the globbed folders, and not that there is no work.
 build() {
     configure "$1"
-    cmake --build "$root/build/$1" -- "${@:2}"
+    cmake --build "$root/build/$1" -- "${@:2}" | {
+        local line
+        while IFS= read -r line; do
+            if [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+                local finished=${BASH_REMATCH[1]} steps=${BASH_REMATCH[2]}
+                ((finished == 0)) || progress "Building $1: $finished of $steps steps" "$finished" "$steps"
+            elif [[ $line != "ninja: no work to do." ]]; then
+                progress_break
+                echo "$line"
+            fi
+        done
+        progress_break
+    }
 }
