@@ -116,10 +116,10 @@ void ProcessDocument(const Module& module, const Options& options)
     }
 }
 
-void Run(const Options& options)
+void Run(const Options& options, std::string_view program)
 {
     if (options.help) {
-        std::cout << kUsage;
+        std::cout << Usage(program);
         return;
     }
     const Module module(options.module.empty() ? DefaultModulePath() : options.module);
@@ -136,14 +136,15 @@ void Run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    const std::string program = Host::ProgramName(argc > 0 ? argv[0] : "");
     try {
-        Host::Run(Host::ParseOptions(Host::Arguments(argc, argv)));
+        Host::Run(Host::ParseOptions(Host::Arguments(argc, argv)), program);
         return 0;
     } catch (const Host::UsageError& error) {
-        std::cerr << "zldhost: " << error.what() << "; see zldhost --help\n";
+        std::cerr << program << ": " << error.what() << "; see " << program << " --help\n";
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "zldhost: " << error.what() << '\n';
+        std::cerr << program << ": " << error.what() << '\n';
         return 1;
     }
 }

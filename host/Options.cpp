@@ -4,7 +4,11 @@
 
 namespace Host {
 
-const char* const kUsage = R"(usage: zldhost [OPTION...] [DOCUMENT]
+namespace {
+
+constexpr std::string_view kOwnName = "zldhost";
+
+constexpr std::string_view kUsageAfterName = R"( [OPTION...] [DOCUMENT]
 
 Loads the ID_ZLD module as an image viewer would, and prints what it says of DOCUMENT.
 
@@ -13,11 +17,9 @@ Loads the ID_ZLD module as an image viewer would, and prints what it says of DOC
   --item N         ... made from item N instead; 0 is the main image
   --profile FILE   save the colour profile
   --about          show the About box (Windows only)
-  --module FILE    load this module, not the one beside zldhost
+  --module FILE    load this module, not the one beside the host
   --help           show this text
 )";
-
-namespace {
 
 int ParseNumber(std::string_view text, int least, const char* complaint)
 {
@@ -48,6 +50,20 @@ void CheckComplete(const Options& options)
 }
 
 } // namespace
+
+std::string ProgramName(std::string_view started)
+{
+    // Run directly, by whatever path and with whatever suffix, the host has its own name. A script that
+    // starts it under another is the way in that its user knows.
+    if (started.empty() || std::filesystem::path(started).stem() == kOwnName)
+        return std::string(kOwnName);
+    return std::string(started);
+}
+
+std::string Usage(std::string_view program)
+{
+    return "usage: " + std::string(program) + std::string(kUsageAfterName);
+}
 
 Options ParseOptions(std::span<const std::filesystem::path> arguments)
 {

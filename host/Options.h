@@ -4,10 +4,15 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace Host {
 
-extern const char* const kUsage;
+/// The name for the usage line and the complaints, from the program name that the host was started with.
+[[nodiscard]] std::string ProgramName(std::string_view started);
+
+[[nodiscard]] std::string Usage(std::string_view program);
 
 class UsageError : public std::runtime_error {
 public:
