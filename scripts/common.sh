@@ -10,15 +10,15 @@ git() {
 
 # progress TEXT DONE TOTAL: tells on standard error how far a long step is. A terminal sees one line, redrawn
 # in place; a log gets a line at each tenth of the work, and at least every half minute.
-progress_drawn=0 progress_done=0 progress_tenth=-1 progress_time=0
+progress_drawn=0 progress_text= progress_done=0 progress_tenth=-1 progress_time=0
 progress() {
     local tenth=$(($2 * 10 / ($3 > 0 ? $3 : 1)))
     # A count that goes down has started again.
     (($2 >= progress_done)) || progress_tenth=-1
     progress_done=$2
     if [[ -t 2 ]]; then
-        printf '\r\e[K%s' "$1" >&2
-        progress_drawn=1
+        ((progress_drawn)) && [[ $1 == "$progress_text" ]] || printf '\r\e[K%s' "$1" >&2
+        progress_drawn=1 progress_text=$1
         (($2 < $3)) || progress_break
     elif ((tenth > progress_tenth || SECONDS - progress_time >= 30)); then
         echo "$1" >&2
