@@ -47,7 +47,8 @@ install_packages() {
 
     echo "Installing Debian's ${missing[*]} and what they need; apt-get's output goes to $log" >&2
     mkdir -p "$root/build"
-    : >"$log"
+    # Each install adds to the log, so that the first one's account is still there after the second.
+    echo "== $(date '+%F %T'): installing ${missing[*]}" >>"$log"
     # Asks for the password now, on its own line, rather than in the middle of the progress.
     ((EUID == 0)) || { sudo=(sudo); sudo -v; }
     apt_logged "Package lists" "${sudo[@]}" apt-get update
