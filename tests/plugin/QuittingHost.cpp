@@ -24,6 +24,7 @@ constexpr int kUsageStatus = 2;
 constexpr int kHostThreads = 8;
 constexpr int kSettledPages = 3;
 
+/// All that the host's threads use. It is never freed, and stays reachable from here to the end.
 struct Session {
     Host::Module module;
     std::vector<std::uint8_t> document;
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
         return kUsageStatus;
     }
 
-    // A host that quits keeps its module, and whatever its threads still use, to the end.
+    // A host that quits keeps its module loaded to the end.
     g_session = new Session{Host::Module(), ReadDocument(arguments[0])};
     Session& session = *g_session;
     if (session.module.InitW(nullptr) != IDP_OK)
