@@ -89,6 +89,29 @@ TEST(ParallelFor, RunsEveryIndexOnce)
     }
 }
 
+TEST(ParallelFor, GivesEachThreadAStateOfItsOwn)
+{
+    const ThreadCountScope scope(4);
+    struct Maker {
+        std::thread::id thread = std::this_thread::get_id();
+    };
+    std::atomic<int> made = 0, foreign = 0, run = 0;
+    ParallelFor(
+        BlockedRange<int>{0, 1000},
+        [&] {
+            ++made;
+            return Maker();
+        },
+        [&](const Maker& state, int) {
+            ++run;
+            foreign += state.thread != std::this_thread::get_id();
+        },
+        CancellationSource());
+    EXPECT_EQ(run, 1000);
+    EXPECT_EQ(foreign, 0);
+    EXPECT_TRUE(made >= 1 && made <= 4) << made;
+}
+
 TEST(ParallelFor, LetsTheOtherThreadsTakeEveryIndexWhileOneIsHeldUp)
 {
     // Rows of a document cost very different amounts, so indices must not be dealt out in fixed shares: the

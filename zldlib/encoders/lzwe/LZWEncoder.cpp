@@ -7,6 +7,7 @@
 #include "zldlib/boxes/LZWE.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <zlib.h>
 
@@ -68,15 +69,50 @@ std::optional<DIBShape> PlausibleShape(const ImageEncoder::DecodeParams& params)
                     .grey16 = params.channelCount == 1 && params.bitsPerChannel == 16};
 }
 
-bool InflateRow(ByteView stream, std::span<std::uint8_t> row)
-{
-    // zlib counts in 32 bits on Windows.
-    uLongf length = row.size();
-    if (stream.size() > UINT32_MAX || uncompress(row.data(), &length, stream.data(), stream.size()) != Z_OK)
-        return false;
-    std::ranges::fill(row.subspan(length), 0);
-    return true;
-}
+/// One thread's inflate stream, made once and reset for each row. A stream of a row's own would allocate its
+/// state and window again for every row, from every thread at once.
+class RowInflater {
+public:
+    RowInflater() : m_ready(inflateInit(&m_stream) == Z_OK) {}
+    ~RowInflater()
+    {
+        if (m_ready)
+            inflateEnd(&m_stream);
+    }
+    RowInflater(const RowInflater&) = delete;
+    RowInflater& operator=(const RowInflater&) = delete;
+
+    /// True when `stream` holds one whole zlib stream whose bytes fit into `row`, as zlib's uncompress has
+    /// it. The rest of the row is cleared.
+    bool Inflate(ByteView stream, std::span<std::uint8_t> row)
+    {
+        // zlib counts in 32 bits on Windows.
+        constexpr std::size_t kMostAtOnce = std::numeric_limits<uInt>::max();
+        if (!m_ready || stream.size() > kMostAtOnce || inflateReset(&m_stream) != Z_OK)
+            return false;
+        m_stream.next_in = const_cast<Bytef*>(stream.data()); // zlib only reads it.
+        m_stream.avail_in = static_cast<uInt>(stream.size());
+        m_stream.next_out = row.data();
+        m_stream.avail_out = 0;
+        std::size_t left = row.size();
+        int status = Z_OK;
+        while (status == Z_OK) {
+            if (m_stream.avail_out == 0) {
+                m_stream.avail_out = static_cast<uInt>(std::min(left, kMostAtOnce));
+                left -= m_stream.avail_out;
+            }
+            status = inflate(&m_stream, Z_NO_FLUSH);
+        }
+        if (status != Z_STREAM_END)
+            return false;
+        std::ranges::fill(row.subspan(row.size() - left - m_stream.avail_out), 0);
+        return true;
+    }
+
+private:
+    z_stream m_stream = {};
+    bool m_ready;
+};
 
 /// Empty on failure.
 Bytes DeflateRow(ByteView row)
@@ -107,15 +143,16 @@ bool LZWEncoder::IsSupported(const Boxes::BoxPtr& box) const
     return As<Boxes::LZWE>(box).codecId == m_codecId && ImageEncoder::IsSupported(box);
 }
 
-bool LZWEncoder::CodeRows(int count, KRTCore::FunctionRef<bool(int)> codeRow) const
+template <class MakeCoder>
+bool LZWEncoder::CodeRows(int count, const MakeCoder& makeCoder) const
 {
     KRTCore::CancellationSource cancellation;
-    const auto body = [&](int row) {
+    const auto body = [&](auto& codeRow, int row) {
         const bool coded = codeRow(row);
         if (IsCancelled() || !coded)
             cancellation.Cancel();
     };
-    KRTCore::ParallelFor(KRTCore::BlockedRange<int>{0, count}, body, cancellation);
+    KRTCore::ParallelFor(KRTCore::BlockedRange<int>{0, count}, makeCoder, body, cancellation);
     return !cancellation.IsCancelled();
 }
 
@@ -132,7 +169,12 @@ CDIBPtr LZWEncoder::Decode(const DecodeParams& params) const
     // A page that is wanted at its stored size is then never copied.
     CDIBPtr image = NewDIB(*shape, Placement::ForHost);
     const std::optional<CDIBBits> bits = image ? image->LockBits() : std::nullopt;
-    if (!bits || !CodeRows(bits->height, [&](int y) { return InflateRow(rows[y], WholeRow(*bits, y)); }))
+    const auto makeInflater = [&] {
+        return [&, inflater = RowInflater()](int y) mutable {
+            return inflater.Inflate(rows[y], WholeRow(*bits, y));
+        };
+    };
+    if (!bits || !CodeRows(bits->height, makeInflater))
         return {};
     return image;
 }
@@ -160,7 +202,7 @@ std::optional<Bytes> LZWEncoder::CompressDIB(const CDIBPtr& image) const
         rows[y] = DeflateRow(WholeRow(*bits, y));
         return !rows[y].empty();
     };
-    if (!CodeRows(bits->height, deflateRow))
+    if (!CodeRows(bits->height, [&] { return deflateRow; }))
         return std::nullopt;
     return JoinRows(rows);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/KRTCore/FunctionRef.h"
 #include "zldlib/encoders/ImageEncoder.h"
 
 namespace ZLDLib::Encoders::LZWE {
@@ -25,8 +24,10 @@ protected:
 private:
     [[nodiscard]] std::optional<Bytes> CompressDIB(const CDIBPtr& image) const;
 
-    /// Runs `codeRow` on all rows in parallel. False when one of them failed or the work was cancelled.
-    [[nodiscard]] bool CodeRows(int count, KRTCore::FunctionRef<bool(int row)> codeRow) const;
+    /// Codes all rows in parallel, each thread with its own `bool(int row)` from `makeCoder()`. False when
+    /// one of them failed or the work was cancelled.
+    template <class MakeCoder>
+    [[nodiscard]] bool CodeRows(int count, const MakeCoder& makeCoder) const;
 
     std::string m_codecId;
 };
